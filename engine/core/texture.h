@@ -1,0 +1,60 @@
+// Decoded images and the cache that shares them. A texture holds the decoded pixels (an SDL
+// surface, RGBA) and its size; the renderer uploads it to the GPU on first draw and keeps that
+// handle in `device`. A file that cannot be found or decoded gives a visible placeholder
+// (magenta checks) and an error in the log, never a crash.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "math.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+class Texture {
+public:
+    ~Texture();
+    // Takes ownership of the surface.
+    Texture(std::string key, SDL_Surface* surface, bool placeholder);
+
+    const std::string& key() const { return key_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return Size(float(width_), float(height_)); }
+    bool isPlaceholder() const { return placeholder_; }
+    SDL_Surface* surface() const { return surface_; }
+
+    // GPU side, owned by the renderer: the handle and how to release it.
+    mutable void* device = nullptr;
+    mutable std::function<void(void*)> releaseDevice;
+
+private:
+    std::string key_;
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool placeholder_ = false;
+};
+
+class TextureCache {
+public:
+    // Looks the name up through FileUtils (absolute paths are taken as they are) and decodes it
+    // once; later calls share the same texture.
+    std::shared_ptr<Texture> addImage(const std::string& file);
+    std::shared_ptr<Texture> getTextureForKey(const std::string& file) const;
+    void removeAllTextures();
+    // Drops the textures that nothing but the cache holds.
+    void removeUnusedTextures();
+    size_t size() const { return textures_.size(); }
+    // The shared placeholder for missing images.
+    std::shared_ptr<Texture> placeholder();
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::shared_ptr<Texture> placeholder_;
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+// File lookup and the writable folder. A relative name is looked up in the asset root first,
+// then in each search path (relative to the asset root) in the order they were added.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    void setAssetRoot(const std::string& dir);
+    const std::string& getAssetRoot() const { return root_; }
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    void setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+
+    // The full path of an existing file, or "" when no folder has it. Absolute paths are
+    // returned as they are when the file exists.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // The whole file as bytes; false when it cannot be read.
+    bool getContents(const std::string& name, std::string& out) const;
+
+    // Ends with '/'. Created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+private:
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    std::string writable_;
+};
+
+}  // namespace eng
