@@ -1,0 +1,43 @@
+// Background music and sound effects over SDL2_mixer. Without an audio device (headless runs,
+// machines without a sound card) the same state is kept, so what a run plays is the same.
+// Emits the trace events "music", "music_stopped", "music_volume", "effect", "effects_stopped".
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class AudioEngine {
+public:
+    static AudioEngine* getInstance();
+    // withDevice false: no device is opened (headless). A device that fails to open falls back
+    // to the dummy driver.
+    void init(bool withDevice);
+    void shutdown();
+
+    void playBackgroundMusic(const std::string& file, bool loop = true);
+    void stopBackgroundMusic(bool releaseData = false);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void setBackgroundMusicVolume(float volume);  // 0..1
+    float getBackgroundMusicVolume() const;
+    bool isBackgroundMusicPlaying() const;
+    const std::string& currentMusic() const;
+
+    // Pitch is accepted and ignored (the game only asks for 1.0).
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f,
+                        float gain = 1.f);
+    void pauseEffect(unsigned id);
+    void resumeEffect(unsigned id);
+    void stopEffect(unsigned id);
+    void stopAllEffects();
+    bool isEffectPlaying(unsigned id) const;
+
+private:
+    AudioEngine();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

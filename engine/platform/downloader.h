@@ -1,0 +1,46 @@
+// Downloads batches of files over libcurl. Each unit is written to a temporary file beside its
+// destination and renamed into place only when the whole body arrived with a 2xx status and
+// within the size cap, so a failed or cut-off download never leaves a file at the destination.
+// Callbacks run on the main thread. Emits the trace event "download".
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct DownloadUnit {
+    std::string srcUrl;
+    std::string storagePath;
+    std::string customId;
+};
+
+class Downloader {
+public:
+    struct Options {
+        int connectTimeoutSeconds = 30;
+        size_t maxBytes = 8u * 1024u * 1024u;
+    };
+    explicit Downloader(Options options);
+    Downloader();
+    ~Downloader();
+
+    std::function<void(const DownloadUnit& unit)> onSuccess;
+    std::function<void(const DownloadUnit& unit, const std::string& error)> onError;
+    std::function<void(const DownloadUnit& unit, size_t received, size_t total)> onProgress;
+
+    void startBatch(const std::vector<DownloadUnit>& units, const std::string& batchName);
+    void cancelAll();
+    size_t pendingCount() const;
+
+    // The cap every new Downloader takes (a command-line setting).
+    static void setDefaultMaxBytes(size_t bytes);
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+// Hands links to the platform. Every link is recorded (trace "url"). On desktop, http and https
+// links go to the desktop's opener as one argument of an argument vector, never through a
+// shell; other schemes ("market://…") have no handler there and are only logged. Headless,
+// links are only recorded.
+#pragma once
+
+#include <string>
+
+namespace eng {
+
+class UrlOpener {
+public:
+    enum class Mode { RecordOnly, Desktop };
+    static void setMode(Mode mode);
+    static Mode mode();
+    // Answers whether a handler took the link.
+    static bool open(const std::string& url);
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+// The renderer: draws the Director's scenes (the outgoing one under a fade too), the fade
+// overlay and the notification node, over SDL2's OpenGL renderer with linear filtering.
+// Headless it renders into SDL's offscreen video driver at the frame size, so a captured frame
+// is exactly what a window shows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace eng {
+
+class Renderer {
+public:
+    // A hidden offscreen surface of that many pixels (SDL_VIDEODRIVER=offscreen).
+    static std::unique_ptr<Renderer> createOffscreen(int width, int height);
+    // Draws into a window the desktop platform made.
+    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
+    ~Renderer();
+
+    // Draws one frame of the Director's stage into the back buffer and presents it.
+    void drawFrame();
+    // The last drawn frame, RGBA, top row first.
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+    bool savePNG(const std::string& path);
+    SDL_Renderer* sdlRenderer() const;
+
+private:
+    Renderer();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Screen capture: asked for at any time, taken after the next frame is drawn, answered on the
+// main thread with (succeeded, full path). The platform loop calls fulfilPending() after it
+// has drawn a frame; a headless run draws one only when something is pending.
+class ScreenCapture {
+public:
+    using Callback = std::function<void(bool succeeded, const std::string& path)>;
+    // A relative file name goes into the writable folder.
+    static void request(const std::string& file, Callback callback);
+    static bool hasPending();
+    static void fulfilPending(Renderer& renderer);
+};
+
+}  // namespace eng
