@@ -20,6 +20,7 @@
 namespace eng {
 
 class ActionManager;
+class Node;
 class EventDispatcher;
 class GLView;
 class Scene;
@@ -69,6 +70,11 @@ public:
     void end() { ending_ = true; }
     bool isEnding() const { return ending_; }
 
+    // A node drawn above every scene and stepped with them (the desktop host's adverts). Its
+    // listeners take part in touch dispatch above the scenes.
+    void setNotificationNode(std::shared_ptr<Node> node);
+    Node* getNotificationNode() const { return notification_.get(); }
+
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
     EventDispatcher* getEventDispatcher() const { return dispatcher_.get(); }
@@ -84,6 +90,7 @@ private:
     std::shared_ptr<GLView> view_;
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> outgoing_;
+    std::shared_ptr<Node> notification_;
     std::unique_ptr<Fade> fade_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
