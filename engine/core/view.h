@@ -14,7 +14,10 @@ enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder, FixedWidth, FixedHeig
 
 class GLView {
 public:
+    // A new view takes the frame size the platform chose (the window, or --frame headless).
     static std::shared_ptr<GLView> create(const std::string& name);
+    static void setDefaultFrameSize(float width, float height);
+    static Size getDefaultFrameSize();
     explicit GLView(std::string name) : name_(std::move(name)) {}
 
     const std::string& getViewName() const { return name_; }
