@@ -1,0 +1,14 @@
+"""The round buttons every screen shares: home, next, camera, replay and the sound switch."""
+
+from lib import widgets as W
+
+SIZE = (84, 84)
+
+
+def build(out):
+    out.image("misc/home.png", W.round_button("orange", W.house()), SIZE)
+    out.image("misc/next.png", W.round_button("green", W.arrow_right()), SIZE)
+    out.image("misc/camera.png", W.round_button("blue", W.camera()), SIZE)
+    out.image("misc/replay.png", W.round_button("purple", W.replay()), SIZE)
+    out.image("misc/soundOn.png", W.round_button("pink", W.speaker(True)), SIZE)
+    out.image("misc/soundOff.png", W.round_button("pink", W.speaker(False)), SIZE)

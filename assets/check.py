@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""The asset check: every file, child, bone chain and animation the game names must be in the
+generated tree, and every named animation must move something.
+
+    check.py --assets DIR [--names DIR]
+
+The names come from names/*.json, one file per screen or level:
+  {"files": ["sounds/bg.mp3", ...],
+   "scenes": {"CompletionEffect.csb": {"children": ["Star1", "Girl/eye"],
+                                       "chains": [["Ch2", "MainBone", "BodyBone"]],
+                                       "animations": ["Breathing"]}}}
+Names are looked up as the game does: at the asset root, then in the search folders. Besides the
+names, every image, particle definition and sub-file that a generated scene or particle file
+refers to must resolve, and every scene file must parse. Exits 1 listing each problem.
+"""
+
+import argparse
+import glob
+import json
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+SEARCH_PATHS = ("", "Armatures", "misc", "scenes", "sounds", "starsPop", "promotion")
+HELD = {"visible", "image", "z"}
+
+
+class Assets:
+    def __init__(self, root):
+        self.root = root
+        self._scenes = {}
+
+    def find(self, name):
+        for folder in SEARCH_PATHS:
+            p = os.path.join(self.root, folder, name)
+            if os.path.isfile(p):
+                return p
+        return None
+
+    def scene(self, name):
+        """The parsed scene file, or raises ValueError."""
+        if name not in self._scenes:
+            p = self.find(name)
+            if p is None:
+                raise ValueError("scene file %r is missing" % name)
+            try:
+                with open(p, encoding="utf-8") as f:
+                    doc = json.load(f)
+            except ValueError as e:
+                raise ValueError("scene file %r is not JSON: %s" % (name, e))
+            if doc.get("format") != "pellavine-scene" or "root" not in doc:
+                raise ValueError("scene file %r is not a scene" % name)
+            self._scenes[name] = doc
+        return self._scenes[name]
+
+    def tree(self, name, seen=()):
+        """The root node with instances expanded (their sub-file's children become theirs)."""
+        if name in seen:
+            raise ValueError("scene file %r includes itself" % name)
+        return self._expand(self.scene(name)["root"], seen + (name,))
+
+    def _expand(self, n, seen):
+        n = dict(n)
+        kids = [self._expand(c, seen) for c in n.get("children", [])]
+        if n.get("kind") == "instance" and "file" in n:
+            try:
+                kids = self.tree(n["file"], seen).get("children", []) + kids
+            except ValueError:
+                pass  # reported by the reference check
+        n["children"] = kids
+        return n
+
+
+def child(n, name):
+    for c in n.get("children", []):
+        if c.get("name") == name:
+            return c
+    return None
+
+
+def walk_path(root, parts):
+    """(node, "") when found, else (None, the part that is missing)."""
+    n = root
+    for part in parts:
+        n = child(n, part)
+        if n is None:
+            return None, part
+    return n, ""
+
+
+def value_at(keys, frame):
+    """A track's value at a frame, interpolated linearly: enough to tell "changes" from "still"."""
+    if frame <= keys[0]["frame"]:
+        return keys[0]["value"]
+    for a, b in zip(keys, keys[1:]):
+        if a["frame"] <= frame < b["frame"]:
+            if isinstance(a["value"], (bool, str)) or isinstance(b["value"], (bool, str)):
+                return a["value"]
+            t = (frame - a["frame"]) / (b["frame"] - a["frame"])
+            if isinstance(a["value"], list):
+                return [x + (y - x) * t for x, y in zip(a["value"], b["value"])]
+            return a["value"] + (b["value"] - a["value"]) * t
+    return keys[-1]["value"]
+
+
+def animation_moves(doc, tree, anim):
+    """True when some track keyed inside the animation's range, on a node the tree has, takes
+    different values between its start and end or at its keyframes within the range."""
+    start, end = anim["start"], anim["end"]
+    for tr in doc.get("timeline", {}).get("tracks", []):
+        keys = tr.get("keyframes", [])
+        inside = [k for k in keys if start <= k["frame"] <= end]
+        if not inside:
+            continue
+        path = [p for p in tr.get("node", "").split("/") if p]
+        if walk_path(tree, path)[0] is None:
+            continue
+        seen = [value_at(keys, start), value_at(keys, end)] + [k["value"] for k in inside]
+        if any(v != seen[0] for v in seen):
+            return True
+    return False
+
+
+def check_references(assets, problems):
+    """Every image, particle definition and sub-file named inside the generated files exists."""
+    for p in sorted(glob.glob(os.path.join(assets.root, "**", "*"), recursive=True)):
+        rel = os.path.relpath(p, assets.root)
+        if p.endswith(".csb"):
+            try:
+                doc = json.load(open(p, encoding="utf-8"))
+            except ValueError as e:
+                problems.append("%s: not JSON: %s" % (rel, e))
+                continue
+            if not isinstance(doc, dict) or doc.get("format") != "pellavine-scene":
+                continue
+            refs = []
+            stack = [doc["root"]]
+            while stack:
+                n = stack.pop()
+                stack += n.get("children", [])
+                for field in ("image", "particle", "file"):
+                    if field in n:
+                        refs.append(n[field])
+            for tr in doc.get("timeline", {}).get("tracks", []):
+                if tr.get("property") == "image":
+                    refs += [k["value"] for k in tr.get("keyframes", [])]
+            for r in sorted(set(refs)):
+                if assets.find(r) is None:
+                    problems.append("%s: names %r, which is missing" % (rel, r))
+        elif p.endswith(".plist"):
+            try:
+                d = ET.parse(p).getroot().find("dict")
+                items = list(d)
+                keys = {items[i].text: items[i + 1] for i in range(0, len(items) - 1, 2)}
+            except (ET.ParseError, AttributeError) as e:
+                problems.append("%s: not a property list: %s" % (rel, e))
+                continue
+            tex = keys.get("texture")
+            name = tex.text if tex is not None else "particles/dot.png"
+            if assets.find(name) is None:
+                problems.append("%s: texture %r is missing" % (rel, name))
+
+
+def check_names(assets, names, origin, problems):
+    for f in names.get("files", []):
+        if assets.find(f) is None:
+            problems.append("%s: file %r is missing" % (origin, f))
+    for scene_name, want in names.get("scenes", {}).items():
+        try:
+            doc = assets.scene(scene_name)
+            tree = assets.tree(scene_name)
+        except ValueError as e:
+            problems.append("%s: %s" % (origin, e))
+            continue
+        for c in want.get("children", []):
+            found, missing = walk_path(tree, [p for p in c.split("/") if p])
+            if found is None:
+                problems.append("%s: %s lacks child %r (no %r)" % (origin, scene_name, c, missing))
+        for chain in want.get("chains", []):
+            found, missing = walk_path(tree, chain)
+            if found is None:
+                problems.append("%s: %s lacks the chain %s (stops before %r)" % (
+                    origin, scene_name, " > ".join(chain), missing))
+        anims = {a["name"]: a for a in doc.get("timeline", {}).get("animations", [])}
+        for a in want.get("animations", []):
+            if a not in anims:
+                problems.append("%s: %s lacks animation %r" % (origin, scene_name, a))
+            elif not animation_moves(doc, tree, anims[a]):
+                problems.append("%s: %s animation %r changes nothing" % (origin, scene_name, a))
+
+
+def main(argv=None):
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description="Checks the generated asset tree.")
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--names", default=os.path.join(here, "names"))
+    args = ap.parse_args(argv)
+    if not os.path.isdir(args.assets):
+        print("asset check: no asset tree at %s" % args.assets)
+        return 1
+    assets = Assets(args.assets)
+    problems = []
+    files = sorted(glob.glob(os.path.join(args.names, "*.json")))
+    for nf in files:
+        origin = os.path.basename(nf)
+        try:
+            names = json.load(open(nf, encoding="utf-8"))
+        except ValueError as e:
+            problems.append("%s: not JSON: %s" % (origin, e))
+            continue
+        check_names(assets, names, origin, problems)
+    check_references(assets, problems)
+    for p in problems:
+        print("asset check: " + p)
+    print("asset check: %d names files, %d problems" % (len(files), len(problems)))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,1 @@
+"""The builder library of the asset generator: scene files, SVG art, particles, sounds, characters."""

@@ -1,0 +1,71 @@
+"""What a source module declares: the files it wants in the runtime tree.
+
+Every module under assets/art, assets/scenes, assets/particles and assets/sounds defines
+`build(out)` and calls these methods; the generator hashes each declaration and makes only what
+changed. Paths are relative to the asset root ("misc/home.png", "sounds/bg.mp3").
+"""
+
+import hashlib
+import json
+import posixpath
+
+from . import scene as scene_mod
+from . import particles as particles_mod
+from . import sound as sound_mod
+
+
+class Output:
+    """One file to make: `spec` is everything it depends on, `tools` the tools that make it."""
+
+    def __init__(self, path, kind, spec, tools, origin):
+        self.path, self.kind, self.spec, self.tools, self.origin = path, kind, spec, tools, origin
+
+    def key(self, tool_versions):
+        blob = json.dumps([self.kind, self.spec, [tool_versions[t] for t in self.tools]],
+                          sort_keys=True)
+        return hashlib.sha256(blob.encode("utf-8")).hexdigest()
+
+
+class Outputs:
+    def __init__(self):
+        self.items = {}
+        self.origin = "?"
+
+    def _put(self, path, kind, spec, tools=()):
+        norm = posixpath.normpath(path)
+        if norm != path or path.startswith(("/", "../")) or path in (".", ""):
+            raise ValueError("%s: output path %r must be a plain relative path" % (self.origin, path))
+        if path in self.items:
+            old = self.items[path]
+            if old.kind == kind and old.spec == spec:
+                return          # shared art declared again by another file: one output
+            raise ValueError("%s: %r is already made by %s" % (self.origin, path,
+                                                                self.items[path].origin))
+        self.items[path] = Output(path, kind, spec, tuple(tools), self.origin)
+
+    def image(self, path, svg_text, size):
+        """A PNG rendered from SVG text at size (w, h) pixels."""
+        w, h = size
+        if not path.endswith(".png") or w <= 0 or h <= 0:
+            raise ValueError("%s: image %r needs a .png name and a positive size" % (self.origin, path))
+        self._put(path, "image", {"svg": svg_text, "w": int(w), "h": int(h)}, ["rsvg-convert"])
+
+    def scene(self, path, sc):
+        """A scene file from a lib.scene.Scene."""
+        missing = sc.check_tracks()
+        if missing:
+            raise ValueError("%s: %s has tracks on nodes it lacks: %s" % (self.origin, path, missing))
+        self.text(path, sc.text())
+
+    def particle(self, path, em):
+        """A particle definition from lib.particles.emitter(...)."""
+        if not isinstance(em, particles_mod.Emitter):
+            raise TypeError("%s: %r needs an emitter" % (self.origin, path))
+        self.text(path, em.text())
+
+    def sound(self, path, snd):
+        """An mp3 made by a lib.sound.Sound recipe."""
+        self._put(path, "sound", {"recipe": snd.recipe()}, ["sox", "lame", "espeak-ng"])
+
+    def text(self, path, text):
+        self._put(path, "text", {"text": text})

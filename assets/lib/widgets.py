@@ -1,0 +1,69 @@
+"""Reusable pieces of the house style: chunky round buttons, cards, progress bars, pictograms.
+
+All drawn in a 100 × 100 space (cards: their own size), to be rendered at any pixel size.
+"""
+
+from . import palette as P
+from . import svg as S
+
+
+def round_button(color, *pictogram):
+    """A bright, chunky round button: a darker rim below, a glossy face, a white pictogram
+    (drawn in the 100 × 100 space, centred on (50, 47)). `color` is a key of BUTTON_COLORS."""
+    face, rim = P.BUTTON_COLORS[color]
+    return S.doc(100, 100,
+                 S.circle(50, 53, 44, fill=rim, width=5),
+                 S.circle(50, 47, 40, fill=face, stroke=None),
+                 S.path("M 14 44 A 36 36 0 0 1 86 44", fill="none", stroke=P.lighter(face, 0.45),
+                        width=5, opacity=0.8),
+                 S.gloss(36, 28, 16, 8, opacity=0.5),
+                 *pictogram)
+
+
+def outlined_stroke(d, width=10, color=P.WHITE, outline=P.OUTLINE):
+    """A thick line in `color` with a dark outline around it (arcs, waves, stems)."""
+    return (S.path(d, fill="none", stroke=outline, width=width + 6) +
+            S.path(d, fill="none", stroke=color, width=width))
+
+
+def house(fill=P.WHITE):
+    return (S.polygon([(50, 18), (80, 44), (72, 44), (72, 74), (28, 74), (28, 44), (20, 44)],
+                      fill=fill, width=4) +
+            S.rect(43, 54, 14, 20, r=3, fill=P.SUN, width=3))
+
+
+def arrow_right(fill=P.WHITE):
+    return S.polygon([(24, 38), (50, 38), (50, 22), (80, 47), (50, 72), (50, 56), (24, 56)],
+                     fill=fill, width=4)
+
+
+def camera(fill=P.WHITE):
+    return (S.rect(38, 24, 24, 12, r=3, fill=fill, width=4) +
+            S.rect(20, 32, 60, 40, r=9, fill=fill, width=4) +
+            S.circle(50, 52, 13, fill=P.SKY, width=4) +
+            S.circle(46, 48, 4, fill=P.WHITE, stroke=None) +
+            S.circle(70, 40, 3.5, fill=P.ROSE, stroke=None))
+
+
+def replay(fill=P.WHITE):
+    arc = "M 70 36 A 23 23 0 1 0 72 58"
+    return outlined_stroke(arc, 10, fill) + S.polygon([(80, 20), (80, 44), (58, 40)], fill=fill,
+                                                      width=4)
+
+
+def speaker(on=True, fill=P.WHITE):
+    body = S.polygon([(22, 38), (36, 38), (54, 22), (54, 72), (36, 56), (22, 56)], fill=fill,
+                     width=4)
+    if on:
+        return (body + outlined_stroke("M 63 38 Q 69 47 63 56", 6, fill) +
+                outlined_stroke("M 71 29 Q 83 47 71 65", 6, fill))
+    cross = (outlined_stroke("M 62 36 L 82 58", 7, P.ROSE) +
+             outlined_stroke("M 82 36 L 62 58", 7, P.ROSE))
+    return body + cross
+
+
+def card(w, h, fill=P.CREAM, r=36, rim=None):
+    """A soft rounded panel with a darker lower rim, like a sticker on the screen."""
+    rim = rim or P.darker(fill, 0.12)
+    return (S.rect(6, 12, w - 12, h - 18, r=r, fill=rim, width=5) +
+            S.rect(6, 6, w - 12, h - 20, r=r, fill=fill, width=5))
