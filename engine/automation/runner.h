@@ -43,6 +43,10 @@ public:
                  const std::string& help);
     void addScreen(const std::string& className, ScreenFactory factory);
     void setDefaultAssetRoot(const std::string& dir);
+    // The asset search paths of --view (the game's own list, so scene files find their parts).
+    void setViewerSearchPaths(std::vector<std::string> paths);
+    // Parses the flags, starts the platform and runs the application; the process's exit
+    // status: 0 done, 1 a scripted run failed, 2 a bad command line or script.
     int run(int argc, char** argv, AppFactory makeApp);
 
     // While running: the parsed options, and the screens the game registered.
@@ -54,8 +58,9 @@ public:
 private:
     std::string program_;
     std::string defaultAssetRoot_;
-    struct Flag { std::string defaultValue, metavar, help; };
-    std::map<std::string, Flag> flags_;
+    struct Flag { std::string name, defaultValue, metavar, help; };
+    std::vector<Flag> flags_;  // in the order registered, as the usage lists them
+    std::vector<std::string> viewerSearchPaths_;
 };
 
 }  // namespace eng

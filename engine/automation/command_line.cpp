@@ -1,0 +1,125 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <map>
+
+namespace eng {
+namespace {
+
+// Large enough for any display, small enough that a typo cannot ask for gigabytes of frame.
+constexpr int kMaxFrameSide = 16384;
+
+bool parsePositive(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out > 0 && out <= kMaxFrameSide;
+}
+
+bool parseFrame(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parsePositive(text.substr(0, x), width) && parsePositive(text.substr(x + 1), height);
+}
+
+// Stores an engine flag's value; false with a reason when the value does not fit the flag.
+bool applyEngineValue(RunOptions& o, const std::string& flag, const std::string& value, std::string& error) {
+    if (flag == "--frame") {
+        if (!parseFrame(value, o.frameWidth, o.frameHeight)) {
+            error = "--frame takes WIDTHxHEIGHT in pixels, not \"" + value + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (value.empty()) {
+        error = flag + " needs a non-empty value";
+        return false;
+    }
+    if (flag == "--data-dir") o.dataDir = value;
+    else if (flag == "--start") o.startScreen = value;
+    else if (flag == "--script") o.scriptFile = value;
+    else if (flag == "--trace") o.traceFile = value;
+    else if (flag == "--view") o.viewFile = value;
+    else if (flag == "--play") o.playAnimation = value;
+    else if (flag == "--assets") o.assetRoot = value;
+    return true;
+}
+
+}  // namespace
+
+const std::vector<FlagSpec>& engineFlags() {
+    static const std::vector<FlagSpec> flags = {
+        {"--headless", "", "", "run without a window or audio device; links are only recorded"},
+        {"--draw", "", "", "headless: draw every frame, as a window would"},
+        {"--frame", "", "WxH", "the frame size in pixels (headless default 640x960)"},
+        {"--data-dir", "", "DIR", "the writable folder (settings, photo, downloads)"},
+        {"--start", "", "SCREEN", "run this screen first instead of the launch screens"},
+        {"--script", "", "FILE", "drive the game with this input script (with --headless)"},
+        {"--trace", "", "FILE", "write the trace as JSON lines to FILE, or - for standard output"},
+        {"--view", "", "FILE", "show one scene file instead of the game"},
+        {"--play", "", "ANIMATION", "with --view: play this animation looped"},
+        {"--assets", "", "DIR", "the root of the asset tree"},
+        {"--help", "", "", "print this help and exit"},
+        {"--version", "", "", "print the version and exit"},
+    };
+    return flags;
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args, const std::vector<FlagSpec>& gameFlags) {
+    CommandLine result;
+    RunOptions& o = result.options;
+    std::map<std::string, const FlagSpec*> game;
+    for (const FlagSpec& f : gameFlags) {
+        game[f.name] = &f;
+        o.flags[f.name] = f.defaultValue;
+    }
+    auto fail = [&](std::string why) {
+        result.outcome = CommandLine::Outcome::Error;
+        result.error = std::move(why);
+        return result;
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") return result.outcome = CommandLine::Outcome::Help, result;
+        if (arg == "--version") return result.outcome = CommandLine::Outcome::Version, result;
+        if (arg == "--headless") { o.headless = true; continue; }
+        if (arg == "--draw") { o.drawEveryFrame = true; continue; }
+
+        bool isEngine = false;
+        for (const FlagSpec& f : engineFlags())
+            if (f.name == arg && !f.metavar.empty()) isEngine = true;
+        if (!isEngine && !game.count(arg)) return fail("unknown argument \"" + arg + "\"");
+        // A following flag is never taken for a value: "--trace --headless" is a missing value.
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return fail(arg + " needs a value");
+        const std::string& value = args[++i];
+        if (isEngine) {
+            std::string error;
+            if (!applyEngineValue(o, arg, value, error)) return fail(error);
+        } else {
+            o.flags[arg] = value;
+        }
+    }
+    return result;
+}
+
+std::string usageText(const std::string& program, const std::vector<FlagSpec>& gameFlags) {
+    std::string text = "usage: " + program + " [options]\n";
+    auto list = [&](const std::vector<FlagSpec>& flags, bool showDefaults) {
+        for (const FlagSpec& f : flags) {
+            std::string head = "  " + f.name + (f.metavar.empty() ? "" : " " + f.metavar);
+            if (head.size() < 26) head.resize(26, ' ');
+            else head += "  ";
+            text += head + f.help;
+            if (showDefaults && !f.defaultValue.empty()) text += " (default " + f.defaultValue + ")";
+            text += "\n";
+        }
+    };
+    list(engineFlags(), false);
+    if (!gameFlags.empty()) {
+        text += "game options:\n";
+        list(gameFlags, true);
+    }
+    return text;
+}
+
+}  // namespace eng

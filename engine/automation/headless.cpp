@@ -1,0 +1,67 @@
+#include "headless.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "../core/director.h"
+#include "../core/log.h"
+#include "../core/view.h"
+#include "../render/renderer.h"
+
+namespace eng {
+
+HeadlessStage::HeadlessStage(bool drawEveryFrame) : drawEveryFrame_(drawEveryFrame) {}
+
+HeadlessStage::~HeadlessStage() = default;
+
+Renderer* HeadlessStage::renderer(std::string& error) {
+    if (renderer_) return renderer_.get();
+    if (!rendererError_.empty()) {
+        error = rendererError_;
+        return nullptr;
+    }
+    // Only a run that draws asks for a video driver at all.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    Size frame = view ? view->getFrameSize() : GLView::getDefaultFrameSize();
+    int width = static_cast<int>(std::lround(frame.width));
+    int height = static_cast<int>(std::lround(frame.height));
+    renderer_ = Renderer::createOffscreen(width, height);
+    if (!renderer_) {
+        rendererError_ = "no offscreen renderer of " + std::to_string(width) + "x" + std::to_string(height);
+        error = rendererError_;
+    }
+    return renderer_.get();
+}
+
+void HeadlessStage::stepFrame() {
+    Director* director = Director::getInstance();
+    director->step(static_cast<float>(director->getAnimationInterval()));
+    bool capturing = ScreenCapture::hasPending();
+    if (!drawEveryFrame_ && !capturing) return;
+
+    bool firstFailure = rendererError_.empty();
+    std::string error;
+    Renderer* r = renderer(error);
+    if (!r) {
+        // A capture that can never be taken would leave the game waiting; say so once, as an
+        // error, so that a scripted run fails instead of hanging.
+        if (firstFailure) log::error("headless", "cannot draw: %s", error.c_str());
+        return;
+    }
+    r->drawFrame();
+    if (capturing) ScreenCapture::fulfilPending(*r);
+}
+
+bool HeadlessStage::saveShot(const std::string& file, std::string& error) {
+    Renderer* r = renderer(error);
+    if (!r) return false;
+    r->drawFrame();
+    if (!r->savePNG(file)) {
+        error = "cannot write the shot " + file;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+// Input scripts: the text a headless run is driven by, parsed whole before anything runs.
+//
+// One command a line; '#' at the start of a line or after a blank starts a comment (so a value
+// like "a#b" survives). Words are separated by blanks, and the last argument of a command is
+// the rest of the line, inner spaces included. Times are seconds of game time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "target.h"
+
+namespace eng::script {
+
+enum class Op {
+    Wait, Until, Tap, Down, Move, Up, Cancel, Drag, Rub, KeyBack, Set, Shot,
+    ExpectScene, ExpectSetting, ExpectVisible, ExpectHidden, ExpectPosition, ExpectOpacity,
+    ExpectEvent,
+};
+
+enum class SettingType { Bool, Int, String };
+
+struct Command {
+    Op op = Op::Wait;
+    int line = 0;            // 1-based line of the script
+    std::string text;        // the line as written, for messages
+    double seconds = 0.0;    // wait S; until ... within S
+    Target target;           // single-target commands; the start of drag and rub
+    Target target2;          // the end of drag and rub
+    int count = 0;           // drag and rub moves; expect opacity
+    std::string kind;        // until / expect event: the event kind
+    bool hasValue = false;   // until / expect event: a VALUE was given
+    std::string key;         // set / expect setting
+    SettingType type = SettingType::String;
+    std::string value;       // set / expect setting / until / expect event / scene name / shot file
+    Vec2 point;              // expect position X,Y
+};
+
+constexpr double kDefaultUntilSeconds = 30.0;
+constexpr int kDefaultDragMoves = 10;
+
+struct ParseError {
+    int line = 0;
+    std::string message;
+};
+
+struct Script {
+    std::vector<Command> commands;
+    std::vector<ParseError> errors;  // empty when the whole script parsed
+};
+
+Script parse(const std::string& text);
+
+}  // namespace eng::script
