@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "color.h"
@@ -24,6 +25,7 @@ struct DrawCommand {
     uint64_t order = 0;          // visit order, keeps ties stable
     const Texture* texture = nullptr;  // null draws untextured (solid) triangles
     std::vector<Vertex> vertices;      // triangles: 3 vertices each
+    bool additive = false;             // adds its light to what is below (glows)
 };
 
 class RenderQueue {
@@ -31,6 +33,10 @@ public:
     // Adds a quad; corners in the order bottom-left, bottom-right, top-left, top-right.
     void addQuad(float globalZ, const Texture* texture, const Vertex corners[4]);
     void addTriangles(float globalZ, const Texture* texture, std::vector<Vertex> vertices);
+    void addTriangles(float globalZ, const Texture* texture, std::vector<Vertex> vertices, bool additive) {
+        addTriangles(globalZ, texture, std::move(vertices));
+        commands_.back().additive = additive;
+    }
 
     void clear() { commands_.clear(); next_ = 0; }
     // Stable sort by global z-order; call once before replaying.
