@@ -15,6 +15,7 @@ struct DownloadUnit {
     std::string srcUrl;
     std::string storagePath;
     std::string customId;
+    std::string batchName;  // filled in by startBatch, so callbacks know their batch
 };
 
 class Downloader {
@@ -22,6 +23,8 @@ public:
     struct Options {
         int connectTimeoutSeconds = 30;
         size_t maxBytes = 8u * 1024u * 1024u;
+        // A transfer that receives nothing for this long is given up.
+        int stallTimeoutSeconds = 30;
     };
     explicit Downloader(Options options);
     Downloader();
@@ -32,8 +35,12 @@ public:
     std::function<void(const DownloadUnit& unit, size_t received, size_t total)> onProgress;
 
     void startBatch(const std::vector<DownloadUnit>& units, const std::string& batchName);
+    // Drops every unit not yet reported: no callback runs for them and no file is left.
     void cancelAll();
     size_t pendingCount() const;
+    // Takes effect for the units started after it.
+    void setConnectionTimeout(int seconds);
+    int getConnectionTimeout() const;
 
     // The cap every new Downloader takes (a command-line setting).
     static void setDefaultMaxBytes(size_t bytes);

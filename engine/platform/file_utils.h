@@ -1,5 +1,7 @@
 // File lookup and the writable folder. A relative name is looked up in the asset root first,
-// then in each search path (relative to the asset root) in the order they were added.
+// then in each search path (relative to the asset root, or absolute) in the order they were
+// added; a search path that does not exist simply never matches. Names come from data files, so
+// a name with a ".." component or a NUL byte is refused (logged) rather than looked up.
 #pragma once
 
 #include <string>
@@ -24,14 +26,19 @@ public:
     // The whole file as bytes; false when it cannot be read.
     bool getContents(const std::string& name, std::string& out) const;
 
-    // Ends with '/'. Created on first use.
+    // Ends with '/'. Created on first use. Unless set (the runner's --data-dir), it is
+    // $XDG_DATA_HOME/pellavine/, else ~/.local/share/pellavine/. Setting "" returns to that.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
+
+    // Whether a lookup name may be used at all (no ".." component, no NUL byte).
+    static bool isSafeName(const std::string& name);
 
 private:
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writable_;
+    mutable std::string resolvedWritable_;  // the folder once created
 };
 
 }  // namespace eng
