@@ -13,6 +13,8 @@
 
 namespace eng {
 
+class EventListenerTouchOneByOne;
+
 class MenuItemImage : public Node {
 public:
     using Callback = std::function<void(Node* sender)>;
@@ -61,9 +63,11 @@ public:
 
 private:
     MenuItemImage* itemAt(Vec2 worldPoint) const;
+    bool isOwnItem(const MenuItemImage* item) const;
     bool enabled_ = true;
     MenuItemImage* active_ = nullptr;
     bool listening_ = false;
+    std::shared_ptr<EventListenerTouchOneByOne> listener_;
 };
 
 }  // namespace eng

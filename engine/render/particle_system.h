@@ -23,6 +23,8 @@ public:
     size_t getParticleCount() const;
     const std::string& getFileName() const;
 
+    // Stepped every frame while on the stage.
+    void onEnter() override;
     void update(float dt) override;
     void draw(RenderQueue& queue, const AffineTransform& nodeToWorld, const DrawState& state) override;
 
