@@ -110,8 +110,11 @@ class Timeline:
     def animation(self, name, start, end):
         if end < start:
             raise ValueError("animation %r ends before it starts" % name)
-        if any(a["name"] == name for a in self.animations):
-            raise ValueError("animation %r defined twice" % name)
+        same = [a for a in self.animations if a["name"] == name]
+        if same:
+            if (same[0]["start"], same[0]["end"]) != (int(start), int(end)):
+                raise ValueError("animation %r defined twice with different frames" % name)
+            return self         # several characters keyed into one animation
         self.animations.append({"name": name, "start": int(start), "end": int(end)})
         return self
 
