@@ -1,0 +1,85 @@
+#include "engine/automation/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace eng {
+namespace {
+
+const std::vector<FlagSpec> kGameFlags = {
+    {"--host-mode", "normal", "M", "normal, silent or no-ads"},
+    {"--host-ad-seconds", "5", "S", "how long a house advert stays"},
+};
+
+TEST(CommandLine, ReadsEveryEngineFlag) {
+    CommandLine line = parseCommandLine(
+        {"--headless", "--draw", "--frame", "320x480", "--data-dir", "/tmp/d", "--start", "MainMenu", "--script",
+         "a.pvs", "--trace", "-", "--view", "MainMenu.csb", "--play", "itemCome", "--assets", "/tmp/a"},
+        kGameFlags);
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
+    const RunOptions& o = line.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.drawEveryFrame);
+    EXPECT_EQ(o.frameWidth, 320);
+    EXPECT_EQ(o.frameHeight, 480);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.startScreen, "MainMenu");
+    EXPECT_EQ(o.scriptFile, "a.pvs");
+    EXPECT_EQ(o.traceFile, "-");
+    EXPECT_EQ(o.viewFile, "MainMenu.csb");
+    EXPECT_EQ(o.playAnimation, "itemCome");
+    EXPECT_EQ(o.assetRoot, "/tmp/a");
+}
+
+TEST(CommandLine, GameFlagsTakeAValueAndDefaultToTheirOwn) {
+    CommandLine none = parseCommandLine({}, kGameFlags);
+    EXPECT_FALSE(none.options.headless);
+    EXPECT_EQ(none.options.frameWidth, 0);
+    EXPECT_EQ(none.options.flags.at("--host-mode"), "normal");
+    EXPECT_EQ(none.options.flags.at("--host-ad-seconds"), "5");
+
+    CommandLine set = parseCommandLine({"--host-mode", "silent", "--host-mode", "no-ads"}, kGameFlags);
+    ASSERT_EQ(set.outcome, CommandLine::Outcome::Run);
+    EXPECT_EQ(set.options.flags.at("--host-mode"), "no-ads");  // the last one counts
+    EXPECT_EQ(set.options.flags.at("--host-ad-seconds"), "5");
+}
+
+TEST(CommandLine, HelpAndVersionEndTheReading) {
+    EXPECT_EQ(parseCommandLine({"--headless", "--help"}, kGameFlags).outcome, CommandLine::Outcome::Help);
+    EXPECT_EQ(parseCommandLine({"--version", "--bogus"}, kGameFlags).outcome, CommandLine::Outcome::Version);
+}
+
+TEST(CommandLine, RefusesWhatItCannotRead) {
+    struct Case { std::vector<std::string> args; const char* reason; };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown argument \"--bogus\""},
+        {{"stray"}, "unknown argument \"stray\""},
+        {{"--headless=1"}, "unknown argument"},
+        {{"--frame"}, "--frame needs a value"},
+        {{"--frame", "640"}, "WIDTHxHEIGHT"},
+        {{"--frame", "0x960"}, "WIDTHxHEIGHT"},
+        {{"--frame", "640x-1"}, "WIDTHxHEIGHT"},
+        {{"--frame", "640x960x2"}, "WIDTHxHEIGHT"},
+        {{"--frame", "99999x960"}, "WIDTHxHEIGHT"},
+        {{"--trace", "--headless"}, "--trace needs a value"},
+        {{"--script", ""}, "--script needs a non-empty value"},
+        {{"--host-mode"}, "--host-mode needs a value"},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parseCommandLine(c.args, kGameFlags);
+        EXPECT_EQ(line.outcome, CommandLine::Outcome::Error) << c.args[0];
+        EXPECT_NE(line.error.find(c.reason), std::string::npos) << line.error;
+    }
+}
+
+TEST(CommandLine, UsageListsEveryFlagWithItsHelp) {
+    std::string usage = usageText("pellavine", kGameFlags);
+    for (const FlagSpec& f : engineFlags()) {
+        EXPECT_NE(usage.find(f.name), std::string::npos) << f.name;
+        EXPECT_NE(usage.find(f.help), std::string::npos) << f.name;
+    }
+    EXPECT_NE(usage.find("--host-mode M"), std::string::npos);
+    EXPECT_NE(usage.find("normal, silent or no-ads (default normal)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,91 @@
+# Script tests: input scripts (.pvs) run by a headless binary, each with a fresh data folder and
+# its trace kept in <build>/traces/<name>.jsonl.
+#
+#   pellavine_script_test(NAME name SCRIPT file
+#                         [BINARY target-or-path]   (default: pellavine)
+#                         [ARGS args...]            (after the standard ones)
+#                         [LABELS labels...]
+#                         [EXIT_CODE n]             (default 0)
+#                         [STDERR_MATCH regex...]   (each must match the error output)
+#                         [TRACE_MATCH regex...]    (each must match the trace)
+#                         [TRACE_LACKS regex...]    (none may match the trace)
+#                         [OUTPUT_FILE file]        (must exist after the run; removed before)
+#                         [ENVIRONMENT VAR=value...])
+#
+# Every tests/scripts/**/*.pvs whose first line is "#! ARGS..." is registered with the pellavine
+# binary and those arguments, as script_<path with / as _>.
+
+set(PELLAVINE_SCRIPT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/engine/automation/run_script.cmake)
+
+function(pellavine_script_test)
+  cmake_parse_arguments(PARSE_ARGV 0 S "" "NAME;SCRIPT;BINARY;EXIT_CODE;OUTPUT_FILE"
+                        "ARGS;LABELS;STDERR_MATCH;TRACE_MATCH;TRACE_LACKS;ENVIRONMENT")
+  if(NOT S_NAME OR NOT S_SCRIPT)
+    message(FATAL_ERROR "pellavine_script_test needs NAME and SCRIPT")
+  endif()
+  if(NOT S_BINARY)
+    set(S_BINARY pellavine)
+  endif()
+  if(TARGET ${S_BINARY})
+    set(binary "$<TARGET_FILE:${S_BINARY}>")
+  else()
+    set(binary "${S_BINARY}")
+  endif()
+  if(NOT DEFINED S_EXIT_CODE)
+    set(S_EXIT_CODE 0)
+  endif()
+  get_filename_component(script "${S_SCRIPT}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+
+  # Everything the run needs goes into one generated file, so that arguments and patterns
+  # reach the runner exactly, whatever characters they hold.
+  set(config "${CMAKE_BINARY_DIR}/script-tests/${S_NAME}.cmake")
+  set(content "")
+  macro(script_setting var value)
+    string(APPEND content "set(${var} [==[${value}]==])\n")
+  endmacro()
+  script_setting(BINARY_FILE "${binary}")
+  script_setting(SCRIPT "${script}")
+  script_setting(DATA_DIR "${CMAKE_BINARY_DIR}/script-data/${S_NAME}")
+  script_setting(TRACE "${CMAKE_BINARY_DIR}/traces/${S_NAME}.jsonl")
+  script_setting(ASSETS "${PELLAVINE_ASSET_DIR}")
+  script_setting(EXIT_CODE "${S_EXIT_CODE}")
+  script_setting(OUTPUT_FILE "${S_OUTPUT_FILE}")
+  foreach(list ARGS STDERR_MATCH TRACE_MATCH TRACE_LACKS)
+    string(APPEND content "set(${list})\n")
+    foreach(item IN LISTS S_${list})
+      string(APPEND content "list(APPEND ${list} [==[${item}]==])\n")
+    endforeach()
+  endforeach()
+  file(GENERATE OUTPUT "${config}" CONTENT "${content}")
+
+  add_test(NAME ${S_NAME}
+           COMMAND ${CMAKE_COMMAND} -DCONFIG=${config} -P ${PELLAVINE_SCRIPT_RUNNER}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set(environment SDL_AUDIODRIVER=dummy ${S_ENVIRONMENT})
+  set_tests_properties(${S_NAME} PROPERTIES ENVIRONMENT "${environment}")
+  if(S_LABELS)
+    set_tests_properties(${S_NAME} PROPERTIES LABELS "${S_LABELS}")
+  endif()
+endfunction()
+
+# The automation demo and the driver's own script tests.
+file(GLOB DEMO_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/engine/automation/demo/*.cpp)
+add_executable(automation_demo ${DEMO_SOURCES})
+target_link_libraries(automation_demo PRIVATE eng)
+include(${CMAKE_CURRENT_LIST_DIR}/engine/automation/demo/scripts.cmake)
+
+# The game's script tests.
+file(GLOB_RECURSE GAME_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scripts/*.pvs)
+foreach(script ${GAME_SCRIPTS})
+  file(READ ${script} head LIMIT 1024)
+  string(REGEX MATCH "^#![^\r\n]*" first "${head}")
+  if(NOT first)
+    continue()
+  endif()
+  string(SUBSTRING "${first}" 2 -1 args)
+  separate_arguments(args UNIX_COMMAND "${args}")
+  file(RELATIVE_PATH rel ${CMAKE_CURRENT_LIST_DIR}/scripts ${script})
+  string(REGEX REPLACE "\\.pvs$" "" rel "${rel}")
+  string(REPLACE "/" "_" name "script_${rel}")
+  pellavine_script_test(NAME ${name} SCRIPT ${script} ARGS ${args})
+endforeach()
