@@ -1,0 +1,293 @@
+// Without a device nothing is decoded: the engine keeps what would be playing (the music file,
+// its volume, the looping effects by id), so a headless run behaves like a run with sound.
+// There an effect that does not loop is over as soon as it starts, since nothing tells how long
+// it would have sounded.
+#include "audio_engine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "../core/log.h"
+#include "../core/trace.h"
+#include "../platform/file_utils.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+struct PlayingEffect {
+    std::string file;
+    int channel = -1;  // -1 without a device
+    bool loop = false;
+    bool paused = false;
+};
+
+bool openDevice() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+struct AudioEngine::Impl {
+    bool initialised = false;
+    bool device = false;
+    std::string musicFile;
+    Mix_Music* music = nullptr;
+    bool musicPlaying = false;
+    bool musicPaused = false;
+    float musicVolume = 1.f;
+    std::map<std::string, Mix_Chunk*> chunks;
+    std::map<unsigned, PlayingEffect> effects;
+    std::vector<unsigned> channelOwner;  // the effect id last started on each channel
+    unsigned nextId = 1;
+
+    unsigned takeId() {
+        unsigned id = nextId++;
+        if (nextId == 0) nextId = 1;  // 0 never names an effect
+        return id;
+    }
+    Mix_Chunk* chunk(const std::string& file, const std::string& path);
+    bool channelIsStill(const PlayingEffect& e, unsigned id) const {
+        return e.channel >= 0 && size_t(e.channel) < channelOwner.size() && channelOwner[size_t(e.channel)] == id;
+    }
+    bool effectSounds(unsigned id, const PlayingEffect& e) const {
+        if (!device) return true;  // kept only while it would sound
+        return channelIsStill(e, id) && (e.paused || Mix_Playing(e.channel));
+    }
+    void forgetFinishedEffects();
+    void freeMusic() {
+        if (music) Mix_FreeMusic(music);
+        music = nullptr;
+    }
+};
+
+Mix_Chunk* AudioEngine::Impl::chunk(const std::string& file, const std::string& path) {
+    auto found = chunks.find(file);
+    if (found != chunks.end()) return found->second;
+    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    if (loaded) chunks[file] = loaded;
+    return loaded;
+}
+
+void AudioEngine::Impl::forgetFinishedEffects() {
+    for (auto it = effects.begin(); it != effects.end();) {
+        if (effectSounds(it->first, it->second))
+            ++it;
+        else
+            it = effects.erase(it);
+    }
+}
+
+AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {}
+
+AudioEngine* AudioEngine::getInstance() {
+    static AudioEngine* instance = new AudioEngine();  // lives as long as the process
+    return instance;
+}
+
+void AudioEngine::init(bool withDevice) {
+    if (impl_->initialised) shutdown();
+    impl_->initialised = true;
+    impl_->device = false;
+    if (withDevice) {
+        impl_->device = openDevice();
+        if (!impl_->device) {
+            // No sound card: the dummy driver still plays (silently) and keeps real timings.
+            log::info("audio", "no audio device (%s); using the dummy driver", Mix_GetError());
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            impl_->device = openDevice();
+        }
+        if (!impl_->device) log::warn("audio", "no audio at all: %s", Mix_GetError());
+    }
+    if (impl_->device) {
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        Mix_AllocateChannels(kChannels);
+        impl_->channelOwner.assign(kChannels, 0);
+        Mix_VolumeMusic(int(std::lround(impl_->musicVolume * MIX_MAX_VOLUME)));
+    }
+}
+
+void AudioEngine::shutdown() {
+    Impl& im = *impl_;
+    if (im.device) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    im.freeMusic();
+    for (auto& [file, chunk] : im.chunks) Mix_FreeChunk(chunk);
+    im.chunks.clear();
+    if (im.device) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    float volume = im.musicVolume;
+    im = Impl();
+    im.musicVolume = volume;
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    Impl& im = *impl_;
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty()) {
+        log::error("audio", "missing sound %s", file.c_str());
+        return;
+    }
+    if (im.device) {
+        if (file != im.musicFile || !im.music) {
+            Mix_HaltMusic();
+            im.freeMusic();
+            im.music = Mix_LoadMUS(path.c_str());
+        }
+        if (!im.music) {
+            log::error("audio", "missing sound %s", file.c_str());
+            return;
+        }
+        if (Mix_PlayMusic(im.music, loop ? -1 : 0) != 0) {
+            log::warn("audio", "cannot play %s: %s", file.c_str(), Mix_GetError());
+            return;
+        }
+        Mix_VolumeMusic(int(std::lround(im.musicVolume * MIX_MAX_VOLUME)));
+    }
+    im.musicFile = file;
+    im.musicPlaying = true;
+    im.musicPaused = false;
+    trace::emit("music", {{"file", file}});
+}
+
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+    Impl& im = *impl_;
+    bool wasPlaying = isBackgroundMusicPlaying() || im.musicPaused;
+    if (im.device) Mix_HaltMusic();
+    im.musicPlaying = false;
+    im.musicPaused = false;
+    if (releaseData) {
+        im.freeMusic();
+        im.musicFile.clear();
+    }
+    if (wasPlaying) trace::emit("music_stopped");
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    Impl& im = *impl_;
+    if (!isBackgroundMusicPlaying()) return;
+    if (im.device) Mix_PauseMusic();
+    im.musicPaused = true;
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    Impl& im = *impl_;
+    if (!im.musicPaused) return;
+    if (im.device) Mix_ResumeMusic();
+    im.musicPaused = false;
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    Impl& im = *impl_;
+    im.musicVolume = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
+    if (im.device) Mix_VolumeMusic(int(std::lround(im.musicVolume * MIX_MAX_VOLUME)));
+    trace::emit("music_volume", {{"value", double(im.musicVolume)}});
+}
+
+float AudioEngine::getBackgroundMusicVolume() const { return impl_->musicVolume; }
+
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    const Impl& im = *impl_;
+    if (!im.musicPlaying || im.musicPaused) return false;
+    // A track that does not loop ends by itself.
+    return im.device ? Mix_PlayingMusic() != 0 : true;
+}
+
+const std::string& AudioEngine::currentMusic() const { return impl_->musicFile; }
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+    Impl& im = *impl_;
+    unsigned id = im.takeId();
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    Mix_Chunk* chunk = nullptr;
+    if (!path.empty() && im.device) chunk = im.chunk(file, path);
+    if (path.empty() || (im.device && !chunk)) {
+        log::error("audio", "missing sound %s", file.c_str());
+        return id;
+    }
+    if (im.effects.size() > kChannels) im.forgetFinishedEffects();
+
+    PlayingEffect effect{file, -1, loop, false};
+    if (im.device) {
+        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0) {
+            // Every channel busy: make room rather than drop the sound.
+            Mix_AllocateChannels(int(im.channelOwner.size()) * 2);
+            im.channelOwner.resize(im.channelOwner.size() * 2, 0);
+            channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        }
+        if (channel < 0) {
+            log::warn("audio", "cannot play %s: %s", file.c_str(), Mix_GetError());
+            return id;
+        }
+        if (size_t(channel) >= im.channelOwner.size()) im.channelOwner.resize(size_t(channel) + 1, 0);
+        im.channelOwner[size_t(channel)] = id;
+        pan = std::clamp(pan, -1.f, 1.f);
+        Uint8 left = Uint8(std::lround(255.f * std::min(1.f, 1.f - pan)));
+        Uint8 right = Uint8(std::lround(255.f * std::min(1.f, 1.f + pan)));
+        Mix_SetPanning(channel, left, right);
+        Mix_Volume(channel, int(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME)));
+        effect.channel = channel;
+        im.effects[id] = effect;
+    } else if (loop) {
+        im.effects[id] = effect;
+    }
+    trace::emit("effect", {{"file", file}, {"loop", loop}});
+    return id;
+}
+
+void AudioEngine::pauseEffect(unsigned id) {
+    Impl& im = *impl_;
+    auto it = im.effects.find(id);
+    if (it == im.effects.end() || !im.effectSounds(id, it->second)) return;
+    if (im.device) Mix_Pause(it->second.channel);
+    it->second.paused = true;
+}
+
+void AudioEngine::resumeEffect(unsigned id) {
+    Impl& im = *impl_;
+    auto it = im.effects.find(id);
+    if (it == im.effects.end() || !it->second.paused) return;
+    if (im.device && im.channelIsStill(it->second, id)) Mix_Resume(it->second.channel);
+    it->second.paused = false;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    Impl& im = *impl_;
+    auto it = im.effects.find(id);
+    if (it == im.effects.end()) return;
+    // A finished effect's channel may already carry another sound; leave that one alone.
+    if (im.device && im.channelIsStill(it->second, id)) Mix_HaltChannel(it->second.channel);
+    im.effects.erase(it);
+}
+
+void AudioEngine::stopAllEffects() {
+    Impl& im = *impl_;
+    if (im.device) Mix_HaltChannel(-1);
+    im.effects.clear();
+    trace::emit("effects_stopped");
+}
+
+bool AudioEngine::isEffectPlaying(unsigned id) const {
+    const Impl& im = *impl_;
+    auto it = im.effects.find(id);
+    return it != im.effects.end() && !it->second.paused && im.effectSounds(id, it->second);
+}
+
+}  // namespace eng
