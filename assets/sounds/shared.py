@@ -65,7 +65,7 @@ def music():
     stabs = " ".join("-:0.5 %s:0.5" % "+".join(TRIADS[c]) for c in CHORDS for _ in range(4))
     bass = " ".join("%s:1 -:1 %s:1 -:1" % ROOTS[c] for c in CHORDS)
     length = BARS * 4 * 60.0 / TEMPO
-    return (Sound(length=length, edge=0.004)
+    return (Sound(length=length, edge=0.004, level=-5.0)
             .add(notes(MELODY, TEMPO, snd.PIANO))
             .add(notes(stabs, TEMPO, UKE), gain=-7)
             .add(notes(bass, TEMPO, BASS), gain=-4))
