@@ -1,0 +1,19 @@
+#include "base/stored_settings.h"
+
+#include "engine/platform/settings.h"
+
+namespace stored {
+namespace {
+eng::UserDefault* table() { return eng::UserDefault::getInstance(); }
+}  // namespace
+
+bool BoolKey::get() const { return table()->getBoolForKey(name, fallback); }
+void BoolKey::set(bool value) const { table()->setBoolForKey(name, value); }
+
+int IntKey::get() const { return table()->getIntegerForKey(name, fallback); }
+void IntKey::set(int value) const { table()->setIntegerForKey(name, value); }
+
+std::string StringKey::get() const { return table()->getStringForKey(name, fallback); }
+void StringKey::set(const std::string& value) const { table()->setStringForKey(name, value); }
+
+}  // namespace stored
