@@ -52,6 +52,11 @@ def load_module(path):
     return mod
 
 
+def read_text(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 def svg_size(text, path):
     import xml.etree.ElementTree as ET
     root = ET.fromstring(text)
@@ -61,26 +66,26 @@ def svg_size(text, path):
         raise ValueError("%s: hand-written SVG needs numeric width and height" % path)
 
 
-def collect():
+def collect(src=HERE):
     out = outputs_mod.Outputs()
     for folder in SOURCE_DIRS:
-        base = os.path.join(HERE, folder)
+        base = os.path.join(src, folder)
         for dirpath, dirnames, filenames in os.walk(base):
             dirnames[:] = sorted(d for d in dirnames if not d.startswith(("_", ".")))
             for fn in sorted(filenames):
                 full = os.path.join(dirpath, fn)
                 rel = os.path.relpath(full, base).replace(os.sep, "/")
-                out.origin = os.path.relpath(full, HERE)
+                out.origin = os.path.relpath(full, src)
                 if fn.endswith(".py") and not fn.startswith("_"):
                     mod = load_module(full)
                     if not hasattr(mod, "build"):
                         raise ValueError("%s defines no build(out)" % out.origin)
                     mod.build(out)
                 elif fn.endswith(".svg") and folder == "art":
-                    text = open(full, encoding="utf-8").read()
+                    text = read_text(full)
                     out.image(rel[:-4] + ".png", text, svg_size(text, out.origin))
                 elif fn.endswith(".plist") and folder == "particles":
-                    out.text("particles/" + rel, open(full, encoding="utf-8").read())
+                    out.text("particles/" + rel, read_text(full))
     return out.items
 
 
@@ -102,16 +107,17 @@ def make(item, dest):
         shutil.rmtree(tmp_dir, ignore_errors=True)
 
 
-def main():
+def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", required=True)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--force", action="store_true", help="remake every output")
     ap.add_argument("--only", help="make only outputs whose path contains this text")
-    args = ap.parse_args()
+    ap.add_argument("--sources", default=HERE, help=argparse.SUPPRESS)  # for the tools' own tests
+    args = ap.parse_args(argv)
 
     try:
-        items = collect()
+        items = collect(os.path.abspath(args.sources))
     except Exception as e:  # a broken source must stop the build with its name, not a trace dump
         print("assets: error in sources: %s" % e, file=sys.stderr)
         return 1

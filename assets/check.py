@@ -25,6 +25,11 @@ SEARCH_PATHS = ("", "Armatures", "misc", "scenes", "sounds", "starsPop", "promot
 HELD = {"visible", "image", "z"}
 
 
+def load_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
 class Assets:
     def __init__(self, root):
         self.root = root
@@ -44,8 +49,7 @@ class Assets:
             if p is None:
                 raise ValueError("scene file %r is missing" % name)
             try:
-                with open(p, encoding="utf-8") as f:
-                    doc = json.load(f)
+                doc = load_json(p)
             except ValueError as e:
                 raise ValueError("scene file %r is not JSON: %s" % (name, e))
             if doc.get("format") != "pellavine-scene" or "root" not in doc:
@@ -127,7 +131,7 @@ def check_references(assets, problems):
         rel = os.path.relpath(p, assets.root)
         if p.endswith(".csb"):
             try:
-                doc = json.load(open(p, encoding="utf-8"))
+                doc = load_json(p)
             except ValueError as e:
                 problems.append("%s: not JSON: %s" % (rel, e))
                 continue
@@ -204,7 +208,7 @@ def main(argv=None):
     for nf in files:
         origin = os.path.basename(nf)
         try:
-            names = json.load(open(nf, encoding="utf-8"))
+            names = load_json(nf)
         except ValueError as e:
             problems.append("%s: not JSON: %s" % (origin, e))
             continue

@@ -57,8 +57,8 @@ def speaker(on=True, fill=P.WHITE):
     if on:
         return (body + outlined_stroke("M 63 38 Q 69 47 63 56", 6, fill) +
                 outlined_stroke("M 71 29 Q 83 47 71 65", 6, fill))
-    cross = (outlined_stroke("M 62 36 L 82 58", 7, P.ROSE) +
-             outlined_stroke("M 82 36 L 62 58", 7, P.ROSE))
+    red = "#e8304a"
+    cross = (outlined_stroke("M 62 37 L 82 57", 8, red) + outlined_stroke("M 82 37 L 62 57", 8, red))
     return body + cross
 
 
