@@ -76,10 +76,15 @@ private:
     struct Binding;
 
     void resolveTracks();
+    void markTracksInRange();
+    // The node it runs on, or null when it runs on none (or that node is gone).
+    Node* liveTarget() const;
     void apply(bool everyTrack, bool force);
     void startRange(int start, int end, bool loop);
 
     std::shared_ptr<const TimelineData> data_;
+    std::weak_ptr<Node> targetHandle_;
+    bool targetShared_ = false;
     std::vector<Binding> bindings_;
     std::function<void()> lastFrameCallback_;
     double frame_ = 0.0;
