@@ -54,7 +54,11 @@ def tone(duration, *voices, effects=""):
     `effects` is sox effect text appended to the command ("fade q 0 0.3 0.25 gain -6")."""
     argv = ["sox", "-n"] + SOX_WAV + ["{dst}", "synth", _f(duration)]
     for wave, note in voices:
-        argv += [wave, _f(freq(note)) if note is not None else ""]
+        # a note name, a frequency, or sox's own text such as a sweep "600:1500"
+        if isinstance(note, str) and not NOTE_RE.match(note):
+            argv += [wave, note]
+        else:
+            argv += [wave, _f(freq(note)) if note is not None else ""]
     argv = [a for a in argv if a != ""]
     return Part([argv + shlex.split(effects)])
 
