@@ -15,7 +15,7 @@ struct DownloadUnit {
     std::string srcUrl;
     std::string storagePath;
     std::string customId;
-    std::string batchName;  // filled in by startBatch, so callbacks know their batch
+    std::string batchName = {};  // filled in by startBatch, so callbacks know their batch
 };
 
 class Downloader {

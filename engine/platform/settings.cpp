@@ -78,7 +78,7 @@ struct UserDefault::Impl {
     void fallBackToMemory(const std::string& what) {
         std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
         closeFile();
-        log::error(kTag, "settings: %s %s (%s) — using an in-memory table", what.c_str(), path.c_str(),
+        log::error(kTag, "%s %s (%s) — using an in-memory table", what.c_str(), path.c_str(),
                    reason.c_str());
     }
 
@@ -158,7 +158,7 @@ struct UserDefault::Impl {
         if (it == cache.end()) return nullptr;
         if (it->second.kind != kind) {
             if (warnedKeys.insert(key).second)
-                log::warn(kTag, "\"%s\" holds a %s, read as a %s: using the default", key.c_str(),
+                log::warn(kTag, "\"%s\" holds a %s value, read as %s: using the default", key.c_str(),
                           kindName(it->second.kind), kindName(kind));
             return nullptr;
         }
