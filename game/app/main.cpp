@@ -1,8 +1,20 @@
-// Placeholder until the application frame lands: the real entry point parses the flags and
-// runs the game headless or in a window.
-#include <cstdio>
+// The desktop and headless entry: the game's flags and screens, the desktop host in place of the
+// phone's host application, then the runner.
+#include "app/game_app.h"
+#include "app/screen_registry.h"
+#include "app/search_paths.h"
+#include "engine/automation/runner.h"
+#include "host/desktop_host.h"
 
-int main() {
-    std::puts("pellavine: not built yet");
-    return 0;
+int main(int argc, char** argv) {
+    eng::Runner runner("pellavine");
+    addHostFlags(runner);
+    runner.addFlag("--publisher", "Pellavine Studio", "NAME", "the publisher name of the store link");
+    registerScreens(runner);
+    runner.setDefaultAssetRoot(PELLAVINE_ASSET_DIR);
+    runner.setViewerSearchPaths(assetSearchPaths());
+    return runner.run(argc, argv, [] {
+        DesktopHost::install(hostSettingsFromFlags());
+        return nativeStartHook();
+    });
 }

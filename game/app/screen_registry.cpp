@@ -1,0 +1,14 @@
+#include "app/screen_registry.h"
+
+#include "app/test_frame_screen.h"
+
+std::vector<ScreenEntry> screenRegistry() {
+    return {
+        // For the application frame's script tests only; no flow of the game leads here.
+        {"TestFrameScreen", [] { return TestFrameScreen::createScene(); }},
+    };
+}
+
+void registerScreens(eng::Runner& runner) {
+    for (ScreenEntry& entry : screenRegistry()) runner.addScreen(entry.className, std::move(entry.factory));
+}

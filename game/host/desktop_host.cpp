@@ -1,0 +1,213 @@
+#include "host/desktop_host.h"
+
+#include <jansson.h>
+
+#include <cstdlib>
+
+#include "engine/automation/runner.h"
+#include "engine/core/action.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/core/sprite.h"
+#include "engine/core/view.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/host_channel.h"
+
+namespace act = eng::act;
+
+namespace {
+
+constexpr const char* kTag = "host";
+constexpr int kAdvertTimerTag = 7001;
+// Above every listener of the game: while the advertisement shows, nothing reaches the game.
+constexpr int kTouchPriority = -1000;
+constexpr float kDesignWidth = 640.f, kDesignHeight = 960.f;
+
+std::string messageText(const std::string& method, const std::string& bundleid) {
+    json_t* message = json_object();
+    json_object_set_new(message, "calling_method_name", json_string(method.c_str()));
+    if (!bundleid.empty()) {
+        json_t* params = json_object();
+        json_object_set_new(params, "bundleid", json_string(bundleid.c_str()));
+        json_object_set_new(message, "calling_method_params", params);
+    }
+    char* dumped = json_dumps(message, JSON_COMPACT | JSON_ENSURE_ASCII);
+    std::string text = dumped ? dumped : "";
+    std::free(dumped);
+    json_decref(message);
+    return text;
+}
+
+// The device-pixel height of the banner in design units.
+float bannerBandHeight(int devicePixels) {
+    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    float scaleY = view && view->getScaleY() > 0.f ? view->getScaleY() : 1.f;
+    return static_cast<float>(devicePixels) / scaleY;
+}
+
+template <class T>
+bool readNumber(const std::string& flag, T& out) {
+    std::string text = eng::Runner::flag(flag);
+    if (text.empty()) return false;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !(value >= 0.0) || value > 1e6) {
+        eng::log::warn(kTag, "%s %s is no usable number; keeping the default", flag.c_str(), text.c_str());
+        return false;
+    }
+    out = static_cast<T>(value);
+    return true;
+}
+
+}  // namespace
+
+void addHostFlags(eng::Runner& runner) {
+    runner.addFlag("--host-mode", "normal", "M", "the desktop host: normal, silent (no answers) or no-ads");
+    runner.addFlag("--host-banner-height", "100", "N", "the house banner's height in device pixels");
+    runner.addFlag("--host-banner-delay", "0.3", "S", "seconds until the banner's height is reported");
+    runner.addFlag("--host-ad-seconds", "5", "S", "seconds until the house advertisement closes itself");
+}
+
+HostSettings hostSettingsFromFlags() {
+    HostSettings settings;
+    std::string mode = eng::Runner::flag("--host-mode");
+    if (mode == "silent") settings.mode = HostSettings::Mode::Silent;
+    else if (mode == "no-ads") settings.mode = HostSettings::Mode::NoAds;
+    else if (!mode.empty() && mode != "normal") eng::log::warn(kTag, "unknown --host-mode %s; using normal", mode.c_str());
+    readNumber("--host-banner-height", settings.bannerHeight);
+    readNumber("--host-banner-delay", settings.bannerDelay);
+    readNumber("--host-ad-seconds", settings.advertSeconds);
+    return settings;
+}
+
+std::shared_ptr<DesktopHost> DesktopHost::install(const HostSettings& settings) {
+    auto host = std::make_shared<DesktopHost>(settings);
+    host->build();
+    host->listenForTouches();
+    eng::Director::getInstance()->setNotificationNode(host);
+    std::weak_ptr<DesktopHost> weak = host;
+    eng::HostChannel::getInstance()->setHostSink([weak](const std::string& text) {
+        if (auto alive = weak.lock()) alive->receiveFromGame(text);
+    });
+    return host;
+}
+
+DesktopHost::DesktopHost(const HostSettings& settings) : settings_(settings) { setName("DesktopHost"); }
+
+void DesktopHost::build() {
+    auto banner = eng::Sprite::create("host/house_banner.png");
+    banner->setName("hostBanner");
+    banner->setAnchorPoint(eng::Vec2(0.f, 1.f));
+    banner->setPosition(eng::Vec2(0.f, kDesignHeight));
+    banner->setVisible(false);
+    banner_ = static_cast<eng::Sprite*>(addChild(banner, 1));
+
+    auto advert = eng::Node::create();
+    advert->setName("hostAdvert");
+    advert->setContentSize(eng::Size(kDesignWidth, kDesignHeight));
+    advert->setVisible(false);
+    auto picture = eng::Sprite::create("host/house_ad.png");
+    picture->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    eng::Size size = picture->getContentSize();
+    if (size.width > 0.f && size.height > 0.f) picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
+    advert->addChild(picture, 0);
+    auto close = eng::Sprite::create("host/house_close.png");
+    close->setName("hostClose");
+    close->setPosition(eng::Vec2(kDesignWidth - 56.f, kDesignHeight - 56.f));
+    close_ = static_cast<eng::Sprite*>(advert->addChild(close, 1));
+    advert_ = addChild(advert, 2);
+}
+
+void DesktopHost::listenForTouches() {
+    listener_ = eng::EventListenerTouchOneByOne::create();
+    listener_->setSwallowTouches(true);
+    std::weak_ptr<eng::Node> weak = weakHandle();
+    listener_->onTouchBegan = [this, weak](eng::Touch* touch, eng::Event*) {
+        if (weak.expired()) return false;
+        if (isAdvertShown()) {
+            pressOnClose_ = touchesClose(touch->getLocation());
+            return true;
+        }
+        // The banner is the host's own view: a tap on it does nothing, in the game either.
+        return isBannerShown() && touchesBanner(touch->getLocation());
+    };
+    listener_->onTouchEnded = [this, weak](eng::Touch* touch, eng::Event*) {
+        if (weak.expired()) return;
+        if (isAdvertShown() && pressOnClose_ && touchesClose(touch->getLocation())) closeAdvert(true);
+        pressOnClose_ = false;
+    };
+    listener_->onTouchCancelled = [this, weak](eng::Touch*, eng::Event*) {
+        if (!weak.expired()) pressOnClose_ = false;
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_, kTouchPriority);
+}
+
+void DesktopHost::receiveFromGame(const std::string& text) {
+    if (settings_.mode == HostSettings::Mode::Silent) return;
+    json_error_t error;
+    json_t* message = json_loadb(text.data(), text.size(), 0, &error);
+    const char* name = json_string_value(json_object_get(message, "calling_method_name"));
+    std::string method = name ? name : "";
+    json_decref(message);
+
+    bool noAds = settings_.mode == HostSettings::Mode::NoAds;
+    if (method == "loadAdMobBanner") {
+        // Never answered inside the send: the game registers its listener right after sending.
+        if (noAds) answerLater(0.f, "returnFromBanner", "0");
+        else answerLater(settings_.bannerDelay, "returnFromBanner", std::to_string(settings_.bannerHeight));
+    } else if (method == "showAd") {
+        if (!noAds) showBanner();
+    } else if (method == "hideAd") {
+        hideBanner();
+    } else if (method == "loadAdMobInterstitial") {
+        if (noAds) answerLater(0.f, "onCloseReturn", "");
+        else showAdvert();
+    }
+    // "requestAdMobInterstitial": the advertisement is prepared; nothing to see.
+}
+
+void DesktopHost::answer(const std::string& method, const std::string& bundleid) {
+    eng::HostChannel::getInstance()->receiveFromHost(messageText(method, bundleid));
+}
+
+void DesktopHost::answerLater(float seconds, const std::string& method, const std::string& bundleid) {
+    runAction(act::sequence({act::delay(seconds), act::call([this, method, bundleid] { answer(method, bundleid); })}));
+}
+
+bool DesktopHost::isBannerShown() const { return banner_->isVisible(); }
+
+bool DesktopHost::isAdvertShown() const { return advert_->isVisible(); }
+
+eng::Vec2 DesktopHost::closeButtonPosition() const { return close_->getPosition(); }
+
+void DesktopHost::showBanner() {
+    eng::Size size = banner_->getContentSize();
+    float band = bannerBandHeight(settings_.bannerHeight);
+    if (size.width > 0.f && size.height > 0.f) banner_->setScale(kDesignWidth / size.width, band / size.height);
+    banner_->setVisible(true);
+}
+
+void DesktopHost::hideBanner() { banner_->setVisible(false); }
+
+void DesktopHost::showAdvert() {
+    if (isAdvertShown()) return;
+    advert_->setVisible(true);
+    pressOnClose_ = false;
+    runAction(act::sequence({act::delay(settings_.advertSeconds), act::call([this] { closeAdvert(false); })}))
+        ->setTag(kAdvertTimerTag);
+}
+
+void DesktopHost::closeAdvert(bool stopTimer) {
+    if (!isAdvertShown()) return;
+    advert_->setVisible(false);
+    if (stopTimer) stopAllActionsByTag(kAdvertTimerTag);
+    answer("onCloseReturn", "");
+}
+
+bool DesktopHost::touchesBanner(eng::Vec2 location) const {
+    return location.y >= kDesignHeight - bannerBandHeight(settings_.bannerHeight);
+}
+
+bool DesktopHost::touchesClose(eng::Vec2 location) const {
+    return close_->getBoundingBox().containsPoint(advert_->convertToNodeSpace(location));
+}
