@@ -177,13 +177,7 @@ void Timeline::startWithTarget(Node* target) {
     }
 }
 
-void Timeline::stop() {
-    Action::stop();
-    target_ = nullptr;
-    targetHandle_.reset();
-    targetShared_ = false;
-    bindings_.clear();
-}
+void Timeline::stop() { Action::stop(); }
 
 Node* Timeline::liveTarget() const {
     if (!target_ || (targetShared_ && targetHandle_.expired())) return nullptr;
@@ -247,9 +241,9 @@ void Timeline::apply(bool everyTrack, bool force) {
     }
 }
 
-void Timeline::step(float dt) {
-    if (!playing_ || !(dt > 0.f) || !liveTarget()) return;
-    frame_ += double(dt) * data_->fps;
+double Timeline::advance(double dt) {
+    if (!playing_ || done_ || !(dt > 0.0) || !liveTarget()) return 0.0;
+    frame_ += dt * data_->fps;
     if (!loop_) {
         if (frame_ + kFrameSlack >= rangeEnd_) {
             frame_ = rangeEnd_;
@@ -257,7 +251,7 @@ void Timeline::step(float dt) {
             apply(false, false);
             // The callback may play, pause or stop this very player, so nothing follows it.
             if (auto callback = lastFrameCallback_) callback();
-            return;
+            return 0.0;
         }
     } else {
         // Frames run start, ..., end, start, ...: a cycle is one frame longer than end - start.
@@ -267,6 +261,7 @@ void Timeline::step(float dt) {
         frame_ = rangeStart_ + offset;
     }
     apply(false, false);
+    return 0.0;
 }
 
 }  // namespace eng

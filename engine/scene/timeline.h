@@ -63,10 +63,12 @@ public:
     void clearLastFrameCallback() { lastFrameCallback_ = nullptr; }
 
     // --- Action ----------------------------------------------------------------------------
+    // It finishes only when stopped. A stopped player still shows frames it is sent to on
+    // its node, but no longer advances until it is run again.
     void startWithTarget(Node* target) override;
     void stop() override;
-    bool isDone() const override { return false; }
-    void step(float dt) override;
+    void step(float dt) override { advance(dt); }
+    double advance(double dt) override;
     // Unused: a timeline is driven by frames, not by normalised time.
     void update(float) override {}
     // A fresh player of the same file, at its first frame, paused.
