@@ -1,0 +1,139 @@
+#include "engine/audio/audio_engine.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two seconds of silence as a 16-bit mono WAV, which SDL_mixer reads as music and as an effect.
+void writeSilence(const fs::path& path) {
+    const uint32_t rate = 22050, samples = rate * 2, bytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    std::vector<char> zeros(bytes, 0);
+    out.write(zeros.data(), std::streamsize(zeros.size()));
+}
+
+// Each test runs headless and with a device (SDL_AUDIODRIVER=dummy in the test environment):
+// what the game can see must not differ.
+class AudioEngineTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("audio-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        song = (dir / "song.wav").string();
+        ping = (dir / "ping.wav").string();
+        writeSilence(song);
+        writeSilence(ping);
+        audio = AudioEngine::getInstance();
+        audio->init(GetParam());
+        listener = trace::addListener([this](const trace::Event& e) { events.push_back(e.ev + " " + e.mainValue()); });
+        log::resetErrorCount();
+    }
+    void TearDown() override {
+        trace::removeListener(listener);
+        audio->shutdown();
+        fs::remove_all(dir);
+        log::resetErrorCount();
+    }
+
+    fs::path dir;
+    std::string song, ping;
+    AudioEngine* audio = nullptr;
+    int listener = 0;
+    std::vector<std::string> events;
+};
+
+TEST_P(AudioEngineTest, MusicPlaysStopsAndKeepsItsVolume) {
+    audio->setBackgroundMusicVolume(0.f);
+    audio->playBackgroundMusic(song);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->currentMusic(), song);
+    EXPECT_EQ(audio->getBackgroundMusicVolume(), 0.f);
+    audio->setBackgroundMusicVolume(1.5f);
+    EXPECT_EQ(audio->getBackgroundMusicVolume(), 1.f);
+
+    audio->pauseBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->resumeBackgroundMusic();
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+
+    audio->stopBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->currentMusic(), song) << "its data stays";
+    audio->stopBackgroundMusic();  // nothing left to stop: no second event
+    audio->stopBackgroundMusic(true);
+    EXPECT_EQ(audio->currentMusic(), "");
+
+    const std::vector<std::string> expected = {"music_volume 0", "music " + song, "music_volume 1", "music_stopped "};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_P(AudioEngineTest, EffectsHaveDistinctIdsAndStopByIdOrAll) {
+    unsigned once = audio->playEffect(ping);
+    unsigned looped = audio->playEffect(ping, true, 1.f, -0.5f, 0.5f);
+    EXPECT_NE(once, 0u);
+    EXPECT_NE(looped, 0u);
+    EXPECT_NE(once, looped);
+    EXPECT_TRUE(audio->isEffectPlaying(looped));
+
+    audio->pauseEffect(looped);
+    EXPECT_FALSE(audio->isEffectPlaying(looped));
+    audio->resumeEffect(looped);
+    EXPECT_TRUE(audio->isEffectPlaying(looped));
+    audio->stopEffect(looped);
+    EXPECT_FALSE(audio->isEffectPlaying(looped));
+
+    unsigned again = audio->playEffect(ping, true);
+    audio->stopAllEffects();
+    EXPECT_FALSE(audio->isEffectPlaying(again));
+    audio->stopEffect(12345);  // unknown ids are ignored
+
+    const std::vector<std::string> expected = {"effect " + ping, "effect " + ping, "effect " + ping,
+                                               "effects_stopped "};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_P(AudioEngineTest, MissingSoundsAreLoggedAndNeverCrash) {
+    unsigned id = audio->playEffect("sounds/none.mp3");
+    EXPECT_NE(id, 0u);
+    EXPECT_FALSE(audio->isEffectPlaying(id));
+    audio->pauseEffect(id);
+    audio->stopEffect(id);
+    audio->playBackgroundMusic("sounds/none.mp3");
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(log::errorCount(), 2u);
+    for (const auto& e : events)  // nothing is reported as started
+        EXPECT_TRUE(e.rfind("effect ", 0) == std::string::npos && e.rfind("music ", 0) == std::string::npos) << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AudioEngineTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithDevice" : "Headless"; });
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,231 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/render_queue.h"
+#include "render_fixture.h"
+
+namespace eng {
+namespace {
+
+using namespace eng::testing;
+
+class RendererTest : public RenderFixture {};
+
+TEST_F(RendererTest, AnchorPlacesTheSpriteAroundItsPosition) {
+    struct Case {
+        Vec2 anchor;
+        Vec2 inside, outside;
+    };
+    const Case cases[] = {
+        {{0.f, 0.f}, {390, 590}, {310, 470}},   // the sprite runs up and right of (320, 480)
+        {{0.5f, 0.5f}, {250, 410}, {390, 590}},  // centred on it
+        {{1.f, 1.f}, {250, 410}, {330, 490}},   // down and left of it
+    };
+    for (const Case& c : cases) {
+        auto sprite = solidSprite(kRed, 160, 160);
+        sprite->setAnchorPoint(c.anchor);
+        sprite->setPosition(320, 480);
+        scene->addChild(sprite);
+        redraw();
+        EXPECT_TRUE(near(pixelAt(c.inside.x, c.inside.y), kRed)) << c.anchor.x << " inside";
+        EXPECT_TRUE(near(pixelAt(c.outside.x, c.outside.y), {0, 0, 0, 255})) << c.anchor.x << " outside";
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(RendererTest, PositiveRotationTurnsClockwiseOnScreen) {
+    // A bar pointing right from (320, 480), turned a quarter: it points down.
+    auto bar = solidSprite(kRed, 300, 60);
+    bar->setAnchorPoint(Vec2(0.f, 0.5f));
+    bar->setPosition(320, 480);
+    bar->setRotation(90.f);
+    scene->addChild(bar);
+    EXPECT_TRUE(near(pixelAt(322, 300), kRed));
+    EXPECT_TRUE(near(pixelAt(450, 482), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(pixelAt(322, 660), {0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, SkewShearsAlongTheOtherAxis) {
+    // skewX leans the square's top edge sideways while its bottom edge stays.
+    auto square = solidSprite(kRed, 200, 200);
+    square->setAnchorPoint(Vec2(0.f, 0.f));
+    square->setPosition(200, 200);
+    square->setSkewX(30.f);
+    scene->addChild(square);
+    Color4B bottomLeft = pixelAt(210, 210), topLeft = pixelAt(210, 390);
+    EXPECT_TRUE(near(bottomLeft, kRed)) << bottomLeft;
+    EXPECT_FALSE(near(topLeft, kRed)) << topLeft;
+    Color4B beyondTopRight = pixelAt(440, 390);
+    EXPECT_TRUE(near(beyondTopRight, kRed)) << beyondTopRight;
+}
+
+TEST_F(RendererTest, LocalAndGlobalZOrderDecideWhatIsOnTop) {
+    struct Case {
+        const char* name;
+        int redLocalZ, greenLocalZ;
+        float redGlobalZ, greenGlobalZ;
+        Color4B onTop;
+    };
+    const Case cases[] = {
+        {"later arrival on top", 0, 0, 0.f, 0.f, kGreen},
+        {"higher local z on top", 1, 0, 0.f, 0.f, kRed},
+        {"global z beats the tree", 0, 5, 1.f, 0.f, kRed},
+        {"equal global z keeps tree order", 0, 0, 2.f, 2.f, kGreen},
+    };
+    for (const Case& c : cases) {
+        auto holder = Node::create();
+        auto red = solidSprite(kRed, 200, 200);
+        auto green = solidSprite(kGreen, 200, 200);
+        red->setPosition(320, 480);
+        green->setPosition(320, 480);
+        red->setGlobalZOrder(c.redGlobalZ);
+        green->setGlobalZOrder(c.greenGlobalZ);
+        holder->addChild(red, c.redLocalZ);
+        holder->addChild(green, c.greenLocalZ);
+        scene->addChild(holder);
+        redraw();
+        EXPECT_TRUE(near(pixelAt(320, 480), c.onTop)) << c.name << ": " << pixelAt(320, 480);
+        holder->removeFromParent();
+    }
+}
+
+TEST_F(RendererTest, OpacityCascadesAndTintMultiplies) {
+    struct Case {
+        const char* name;
+        uint8_t parentOpacity, childOpacity;
+        Color3B parentColour, childColour;
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {"half-transparent parent", 128, 255, Color3B::white(), Color3B::white(), {128, 128, 128, 255}},
+        {"half of half", 128, 128, Color3B::white(), Color3B::white(), {64, 64, 64, 255}},
+        {"tinted child", 255, 255, Color3B::white(), {255, 128, 0}, {255, 128, 0, 255}},
+        {"tints multiply down the tree", 255, 255, {255, 0, 255}, {255, 255, 0}, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        auto parent = Node::create();
+        parent->setOpacity(c.parentOpacity);
+        parent->setColor(c.parentColour);
+        auto child = solidSprite(kWhite, 200, 200);
+        child->setPosition(320, 480);
+        child->setOpacity(c.childOpacity);
+        child->setColor(c.childColour);
+        parent->addChild(child);
+        scene->addChild(parent);
+        redraw();
+        EXPECT_TRUE(near(pixelAt(320, 480), c.expected)) << c.name << ": " << pixelAt(320, 480);
+        parent->removeFromParent();
+    }
+}
+
+TEST_F(RendererTest, FadeDarkensTheOutgoingSceneAndLiftsOffTheIncoming) {
+    auto white = solidSprite(kWhite, 640, 960);
+    white->setPosition(320, 480);
+    scene->addChild(white);
+    auto incoming = Scene::create();
+    auto green = solidSprite(kGreen, 640, 960);
+    green->setPosition(320, 480);
+    incoming->addChild(green);
+    Director* d = Director::getInstance();
+    d->replaceSceneWithFade(incoming, 1.f, Color3B::black());
+
+    struct Stage {
+        float progress;
+        Color4B expected;
+    };
+    const Stage stages[] = {
+        {0.25f, {128, 128, 128, 255}},  // the outgoing white, half covered
+        {0.5f, {0, 0, 0, 255}},         // all overlay
+        {0.75f, {0, 128, 0, 255}},      // the incoming green, half uncovered
+    };
+    float at = 0.f;
+    for (const Stage& s : stages) {
+        d->step(s.progress - at);
+        at = s.progress;
+        ASSERT_TRUE(d->isInTransition());
+        redraw();
+        EXPECT_TRUE(near(pixelAt(320, 480), s.expected, 10)) << s.progress << ": " << pixelAt(320, 480);
+    }
+}
+
+TEST_F(RendererTest, NotificationNodeDrawsAboveTheFade) {
+    auto banner = solidSprite(kBlue, 640, 100);
+    banner->setAnchorPoint(Vec2(0.f, 1.f));
+    banner->setPosition(0, 960);
+    auto notification = Node::create();
+    notification->addChild(banner);
+    Director* d = Director::getInstance();
+    d->setNotificationNode(notification);
+    d->replaceSceneWithFade(Scene::create(), 1.f, Color3B::black());
+    d->step(0.5f);
+    EXPECT_TRUE(near(pixelAt(320, 930), kBlue)) << pixelAt(320, 930);
+}
+
+// Draws untextured triangles: one solid quad, additive or not.
+class SolidQuad : public Node {
+public:
+    SolidQuad(Color4B colour, bool additive) : colour_(colour), additive_(additive) { setContentSize(Size(200, 200)); }
+    void draw(RenderQueue& queue, const AffineTransform& toWorld, const DrawState&) override {
+        Vertex bl{toWorld.apply(Vec2(0, 0)), colour_}, br{toWorld.apply(Vec2(200, 0)), colour_};
+        Vertex tl{toWorld.apply(Vec2(0, 200)), colour_}, tr{toWorld.apply(Vec2(200, 200)), colour_};
+        queue.addTriangles(getGlobalZOrder(), nullptr, {bl, br, tl, tl, br, tr}, additive_);
+    }
+
+private:
+    Color4B colour_;
+    bool additive_;
+};
+
+TEST_F(RendererTest, UntexturedTrianglesDrawSolidAndAdditiveOnesAddLight) {
+    auto red = std::make_shared<SolidQuad>(kRed, false);
+    auto green = std::make_shared<SolidQuad>(kGreen, true);
+    red->setPosition(200, 400);
+    green->setPosition(300, 400);  // overlaps the red one over x 300..400
+    scene->addChild(red);
+    scene->addChild(green);
+    EXPECT_TRUE(near(pixelAt(250, 500), kRed));
+    EXPECT_TRUE(near(pixelAt(350, 500), {255, 255, 0, 255})) << pixelAt(350, 500);
+    EXPECT_TRUE(near(pixelAt(450, 500), kGreen));
+}
+
+TEST_F(RendererTest, TexturesAndRenderersMayEndInEitherOrder) {
+    auto texture = solidTexture(kRed);
+    auto sprite = Sprite::createWithTexture(texture);
+    sprite->setScale(20.f);
+    sprite->setPosition(320, 480);
+    scene->addChild(sprite);
+    draw();
+    EXPECT_NE(texture->device, nullptr);
+
+    // The renderer goes first: the texture forgets its device copy and uploads again.
+    renderer = Renderer::createOffscreen(kFrameWidth, kFrameHeight);
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(texture->device, nullptr);
+    redraw();
+    EXPECT_TRUE(near(pixelAt(320, 480), kRed));
+
+    // The texture goes first, while the renderer keeps drawing.
+    sprite->removeFromParent();
+    sprite.reset();
+    texture.reset();
+    redraw();
+    EXPECT_TRUE(near(pixelAt(320, 480), {0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, ReadPixelsGivesTheFrameTopRowFirst) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_FALSE(renderer->readPixels(rgba, w, h)) << "nothing drawn yet";
+    auto top = solidSprite(kRed, 640, 480);
+    top->setAnchorPoint(Vec2(0.f, 0.f));
+    top->setPosition(0, 480);
+    scene->addChild(top);
+    renderer->drawFrame();
+    ASSERT_TRUE(renderer->readPixels(rgba, w, h));
+    EXPECT_EQ(w, kFrameWidth);
+    EXPECT_EQ(h, kFrameHeight);
+    EXPECT_EQ(rgba[0], 255);                            // first row: red
+    EXPECT_EQ(rgba[rgba.size() - 4], 0);                // last row: black
+}
+
+}  // namespace
+}  // namespace eng
