@@ -29,6 +29,10 @@ public:
     virtual bool isDone() const;
     // Advances by dt seconds of game time.
     virtual void step(float dt);
+    // As step(); answers the time left over once the action has finished (0 while it runs).
+    // The leftover may be a hair below zero: an action counts as finished within
+    // kTimeTolerance of its end, and carrying that remainder keeps long chains exact.
+    virtual double advance(double dt);
     // Sets the state at the normalised time t in [0, 1].
     virtual void update(float t);
     virtual std::shared_ptr<Action> clone() const = 0;
@@ -39,13 +43,17 @@ public:
     // Seconds; 0 for instant actions, infinity for actions that never end.
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return float(elapsed_); }
+
+    // A step that reaches the due time within this much counts as reaching it, so that float
+    // frame intervals add up to round times (15 frames of 1/30 s make 0.5 s).
+    static constexpr double kTimeTolerance = 1e-4;
 
 protected:
     Node* target_ = nullptr;
     int tag_ = -1;
     float duration_ = 0.f;
-    float elapsed_ = 0.f;
+    double elapsed_ = 0.0;
     bool firstTick_ = true;
     bool done_ = false;
 };

@@ -86,6 +86,7 @@ public:
 private:
     Director();
     struct Fade;
+    void finishFade();
 
     std::shared_ptr<GLView> view_;
     std::shared_ptr<Scene> running_;

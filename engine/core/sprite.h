@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "action.h"
 #include "node.h"
 
 namespace eng {
 
 class Texture;
 
-class Sprite : public Node {
+class Sprite : public Node, public FrameTarget {
 public:
     static std::shared_ptr<Sprite> create();
     static std::shared_ptr<Sprite> create(const std::string& file);
@@ -38,8 +39,13 @@ public:
 
     void draw(RenderQueue& queue, const AffineTransform& nodeToWorld, const DrawState& state) override;
 
+    // FrameTarget: a frame is an image file.
+    void showFrame(const std::string& file) override { setTexture(file); }
+    std::string currentFrame() const override { return file_; }
+
 private:
     std::shared_ptr<Texture> texture_;
+    std::string file_;  // the name asked for, kept even when a placeholder stands in
     Rect rect_;
     bool flipX_ = false, flipY_ = false;
 };

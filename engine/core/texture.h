@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "math.h"
 
@@ -55,6 +56,9 @@ public:
 private:
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;
+    // Missing names already reported; a later call tries the file again (it may have been
+    // downloaded since) but does not log twice.
+    std::unordered_set<std::string> reportedMissing_;
 };
 
 }  // namespace eng
