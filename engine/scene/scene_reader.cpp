@@ -11,6 +11,7 @@
 #include "../render/particle_system.h"
 #include "scene_document.h"
 #include "timeline.h"
+#include "timeline_data.h"
 
 namespace eng {
 
@@ -181,7 +182,12 @@ std::shared_ptr<Node> SceneReader::createNode(const std::string& file) {
 
 std::shared_ptr<Timeline> SceneReader::createTimeline(const std::string& file) {
     auto doc = loadSceneDocument(file);
-    if (!doc) return std::make_shared<Timeline>();
+    if (!doc) {
+        // Empty, but it still names its file when asked for an animation.
+        auto empty = std::make_shared<TimelineData>();
+        empty->file = file;
+        return std::make_shared<Timeline>(std::move(empty));
+    }
     return std::make_shared<Timeline>(doc->timeline);
 }
 
