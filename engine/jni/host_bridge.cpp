@@ -84,6 +84,10 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     javaVm = vm;
+    // Loaded again (a library that depends on this one exports this entry too): start afresh.
+    if (hostClass) env->DeleteGlobalRef(hostClass);
+    hostClass = nullptr;
+    receiveMethod = nullptr;
 
     jclass local = env->FindClass(kHostClass);
     if (!local) {

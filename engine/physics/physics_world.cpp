@@ -88,8 +88,11 @@ void PhysicsWorld::step(float dt) {
 
 PhysicsBody* PhysicsWorld::addEdgeBox(Node* node, Size size, PhysicsMaterial material,
                                       float borderWidth) {
-    if (!node || node->weakHandle().expired() || !(size.width > 0.f) || !(size.height > 0.f)) {
-        log::warn("physics", "edge box refused: no shared node or an empty size");
+    // The border is the wall's thickness inside the outline, so bodies rest that far in.
+    float border = std::max(0.f, borderWidth);
+    Size inner(size.width - 2.f * border, size.height - 2.f * border);
+    if (!node || node->weakHandle().expired() || !(inner.width > 0.f) || !(inner.height > 0.f)) {
+        log::warn("physics", "edge box refused: no shared node, or nothing inside its border");
         return nullptr;
     }
     if (impl_->world.IsLocked()) {
@@ -102,13 +105,11 @@ PhysicsBody* PhysicsWorld::addEdgeBox(Node* node, Size size, PhysicsMaterial mat
 
     // Clockwise, so that each edge's normal (to the right of its direction) points inward and
     // the one-sided chain holds bodies in rather than out.
-    float hw = size.width / 2.f / kPointsPerMetre;
-    float hh = size.height / 2.f / kPointsPerMetre;
+    float hw = inner.width / 2.f / kPointsPerMetre;
+    float hh = inner.height / 2.f / kPointsPerMetre;
     const b2Vec2 corners[4] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};
     b2ChainShape chain;
     chain.CreateLoop(corners, 4);
-    // The border is the wall's thickness on either side of the outline.
-    chain.m_radius = std::max(b2_polygonRadius, borderWidth / kPointsPerMetre);
     b2FixtureDef fixture = fixtureOf(material, &chain);
     body->CreateFixture(&fixture);
     return impl_->adopt(body, node, PhysicsBody::Kind::Static);

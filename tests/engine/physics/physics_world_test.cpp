@@ -14,6 +14,8 @@ constexpr Size kBoxSize{640.f, 480.f};
 constexpr float kBorder = 3.f;
 constexpr float kSide = 40.f;
 constexpr float kFrame = 1.f / 60.f;
+// Long enough for a box dropped from the top to stop bouncing (restitution 0.5).
+constexpr float kSettle = 5.f;
 
 bool between(const PhysicsContact& contact, const Node* a, const Node* b) {
     return (contact.nodeA == a && contact.nodeB == b) || (contact.nodeA == b && contact.nodeB == a);
@@ -76,8 +78,8 @@ TEST_F(PhysicsWorldTest, FallingBoxesCollideAndEveryCallbackHearsIt) {
     listener->onContactPreSolve = [&](PhysicsContact& c) { return preSolves += between(c, lower, upper), true; };
     listener->onContactPostSolve = [&](PhysicsContact& c) { postSolves += between(c, lower, upper); };
 
-    run(3.f);
-    EXPECT_EQ(begins, 1);
+    run(kSettle);
+    EXPECT_GE(begins, 1);
     EXPECT_GT(preSolves, 0);
     EXPECT_GT(postSolves, 0);
     EXPECT_GE(withEdge, 1);
@@ -110,7 +112,7 @@ TEST_F(PhysicsWorldTest, AnswersOfBeginAndPreSolveDecideWhetherBoxesMeet) {
         auto listener = listen(layer.get());
         listener->onContactBegin = [&](PhysicsContact& k) { return !between(k, lower, upper) || c.beginAnswer; };
         listener->onContactPreSolve = [&](PhysicsContact& k) { return !between(k, lower, upper) || c.preSolveAnswer; };
-        run(3.f);
+        run(kSettle);
         float gap = upper->getPositionY() - lower->getPositionY();
         if (c.passThrough)
             EXPECT_NEAR(gap, 0.f, 1.5f);
@@ -147,7 +149,7 @@ TEST_F(PhysicsWorldTest, BodiesFollowTheirNodes) {
 
     // The edge box follows its node: moved up while the box is high, the floor rises with it.
     edge->setPosition(kBoxCentre + Vec2(0.f, 100.f));
-    run(3.f);
+    run(kSettle);
     EXPECT_NEAR(box->getPositionY(), 100.f + kBorder + kSide / 2, 1.5f);
 }
 
@@ -185,7 +187,7 @@ TEST_F(PhysicsWorldTest, ACallbackMayRemoveANodeInContact) {
         callsAfterRemoval += removed && (c.nodeA == upper || c.nodeB == upper);
         return true;
     };
-    run(3.f);
+    run(kSettle);
     EXPECT_TRUE(removed);
     EXPECT_EQ(callsAfterRemoval, 0);
     EXPECT_EQ(world->bodyCount(), 2u);
@@ -208,6 +210,7 @@ TEST_F(PhysicsWorldTest, BodiesThatCannotBeMadeAreRefused) {
     EXPECT_EQ(world->addDynamicBox(empty.get(), {}), nullptr);
     EXPECT_EQ(world->addEdgeBox(nullptr, kBoxSize, {}, kBorder), nullptr);
     EXPECT_EQ(world->addEdgeBox(empty.get(), {0.f, 100.f}, {}, kBorder), nullptr);
+    EXPECT_EQ(world->addEdgeBox(empty.get(), {100.f, 100.f}, {}, 50.f), nullptr);  // all border
     EXPECT_EQ(world->bodyCount(), 1u);
 }
 

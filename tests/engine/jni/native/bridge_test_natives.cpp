@@ -22,6 +22,10 @@ std::string textOf(JNIEnv* env, jstring text) {
 
 }  // namespace
 
+// Without an entry of its own, the JVM would find the bridge library's through this library's
+// dependencies and run it a second time.
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) { return JNI_VERSION_1_6; }
+
 // The calling Java thread becomes the engine's main thread.
 extern "C" JNIEXPORT void JNICALL Java_net_vexa_Pellavine_BridgeTestNatives_installEchoReceiver(JNIEnv*, jclass) {
     eng::HostChannel::markMainThread();
