@@ -61,7 +61,7 @@ TEST(Runner, ABadCommandLineExitsTwoWithTheUsage) {
     }
 }
 
-TEST(Runner, AScriptThatCannotBeReadOrParsedExitsTwoBeforeAnythingStarts) {
+TEST(Runner, AScriptOrTraceThatCannotBeUsedExitsTwoBeforeAnythingStarts) {
     std::string dir = testing::TempDir() + "runner_test";
     std::filesystem::create_directories(dir);
     std::string file = dir + "/bad.pvs";
@@ -75,6 +75,11 @@ TEST(Runner, AScriptThatCannotBeReadOrParsedExitsTwoBeforeAnythingStarts) {
     Outcome missing = runWith({"--headless", "--script", dir + "/none.pvs"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
+
+    std::ofstream(dir + "/good.pvs") << "wait 1\n";
+    Outcome noTrace = runWith({"--headless", "--script", dir + "/good.pvs", "--trace", dir + "/no/such/dir/t.jsonl"});
+    EXPECT_EQ(noTrace.status, 2);
+    EXPECT_NE(noTrace.err.find("cannot write the trace"), std::string::npos) << noTrace.err;
 }
 
 }  // namespace
