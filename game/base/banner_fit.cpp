@@ -1,5 +1,7 @@
 #include "base/banner_fit.h"
 
+#include <algorithm>
+
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/view.h"
@@ -13,7 +15,9 @@ int deviceSceneHeight() {
 
 float bannerScale(int bannerHeight, int screenHeight) {
     if (screenHeight <= 0) return 1.f;
-    return 1.f - static_cast<float>(bannerHeight) / static_cast<float>(screenHeight);
+    // A height outside the frame would turn the screen upside down or blow it up: keep it inside.
+    int band = std::clamp(bannerHeight, 0, screenHeight);
+    return 1.f - static_cast<float>(band) / static_cast<float>(screenHeight);
 }
 
 BannerFit measureBannerFit(int bannerHeight) {

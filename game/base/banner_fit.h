@@ -10,7 +10,8 @@ struct BannerFit {
 // The frame height: the view's vertical scale times the window height in pixels, truncated.
 int deviceSceneHeight();
 
-// 1 - bannerHeight / screenHeight; 1 (no shrinking) while there is no frame to measure.
+// 1 - bannerHeight / screenHeight, the height kept within the frame; 1 (no shrinking) while
+// there is no frame to measure.
 float bannerScale(int bannerHeight, int screenHeight);
 
 // Measures the frame for that banner and writes the three debug lines of a fit.
