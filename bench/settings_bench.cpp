@@ -44,7 +44,8 @@ void BM_SettingsRead(benchmark::State& state) {
     settings->open(dir + "/settings.sqlite");
     for (int i = 0; i < 25; ++i) settings->setIntegerForKey("key" + std::to_string(i), i);
     int i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(settings->getIntegerForKey("key" + std::to_string(i++ % 25)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(settings->getIntegerForKey("key" + std::to_string(i++ % 25)));
     settings->close();
     std::filesystem::remove_all(dir);
     state.SetItemsProcessed(state.iterations());

@@ -20,7 +20,9 @@ namespace {
 
 std::atomic<size_t> defaultMaxBytes{8u * 1024u * 1024u};
 
-void post(std::function<void()> fn) { Director::getInstance()->getScheduler()->performInMainThread(std::move(fn)); }
+void post(std::function<void()> fn) {
+    Director::getInstance()->getScheduler()->performInMainThread(std::move(fn));
+}
 
 std::string randomSuffix() {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -140,7 +142,8 @@ struct Downloader::Impl {
             error = std::string("cannot move the file into place: ") + std::strerror(errno);
         bool ok = error.empty();
         transfer.committed = ok;
-        trace::emit("download", {{"url", transfer.unit.srcUrl}, {"file", transfer.unit.storagePath}, {"ok", ok}});
+        trace::emit("download",
+                    {{"url", transfer.unit.srcUrl}, {"file", transfer.unit.storagePath}, {"ok", ok}});
         // Copies, so that a callback may destroy the Downloader that called it.
         if (ok) {
             if (auto callback = owner->onSuccess) callback(transfer.unit);
@@ -152,7 +155,8 @@ struct Downloader::Impl {
     void progress(UnitTransfer& transfer) {
         transfer.progressQueued = false;
         if (!current(transfer)) return;
-        if (auto callback = owner->onProgress) callback(transfer.unit, transfer.progressNow, transfer.progressTotal);
+        if (auto callback = owner->onProgress)
+            callback(transfer.unit, transfer.progressNow, transfer.progressTotal);
     }
 
     void start(const std::shared_ptr<Impl>& self, DownloadUnit unit);
@@ -208,7 +212,8 @@ void Downloader::Impl::start(const std::shared_ptr<Impl>& self, DownloadUnit uni
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->curlError);
 
-    worker->add(easy, [transfer, finish](CURL* done, CURLcode result) { finish(transfer->verdict(done, result)); });
+    worker->add(easy,
+                [transfer, finish](CURL* done, CURLcode result) { finish(transfer->verdict(done, result)); });
 }
 
 Downloader::Downloader(Options options) : impl_(std::make_shared<Impl>()) {

@@ -44,7 +44,7 @@ std::string defaultWritableFolder() {
 }
 
 bool makeFolders(const std::string& dir) {
-    for (size_t slash = dir.find('/', 1); ; slash = dir.find('/', slash + 1)) {
+    for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
         std::string part = dir.substr(0, slash);
         if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
@@ -85,8 +85,10 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     if (!isSafeName(name)) {
         // The NUL would cut the name short in the log line, so show its length instead.
-        log::error(kTag, "refused lookup name \"%s\" (%zu bytes): it may not climb out with \"..\" "
-                   "or hold a NUL", name.c_str(), name.size());
+        log::error(kTag,
+                   "refused lookup name \"%s\" (%zu bytes): it may not climb out with \"..\" "
+                   "or hold a NUL",
+                   name.c_str(), name.size());
         return "";
     }
     if (isAbsolute(name)) return isRegularFile(name) ? name : "";

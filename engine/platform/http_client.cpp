@@ -39,8 +39,8 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
 // the client is destroyed, and an answer that finds it false is dropped unseen.
 struct HttpClient::Impl {
     struct Shared {
-        bool alive = true;     // main thread only
-        size_t pending = 0;    // main thread only
+        bool alive = true;   // main thread only
+        size_t pending = 0;  // main thread only
     };
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     std::atomic<int> connectTimeout{30};
@@ -102,8 +102,9 @@ void HttpClient::send(HttpRequest request) {
             response->succeeded = response->status >= 200 && response->status < 300;
             response->body = std::move(exchange->body);
         } else {
-            response->error = exchange->tooLarge ? "answer larger than the client takes"
-                              : exchange->error[0] ? exchange->error : curl_easy_strerror(result);
+            response->error = exchange->tooLarge   ? "answer larger than the client takes"
+                              : exchange->error[0] ? exchange->error
+                                                   : curl_easy_strerror(result);
         }
         Director::getInstance()->getScheduler()->performInMainThread([exchange, shared, response] {
             if (!shared->alive) return;

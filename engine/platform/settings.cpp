@@ -22,9 +22,12 @@ enum class Kind { Bool, Int, String };
 
 const char* kindName(Kind kind) {
     switch (kind) {
-        case Kind::Bool: return "bool";
-        case Kind::Int: return "int";
-        case Kind::String: return "string";
+        case Kind::Bool:
+            return "bool";
+        case Kind::Int:
+            return "int";
+        case Kind::String:
+            return "string";
     }
     return "";
 }
@@ -78,8 +81,7 @@ struct UserDefault::Impl {
     void fallBackToMemory(const std::string& what) {
         std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
         closeFile();
-        log::error(kTag, "%s %s (%s) — using an in-memory table", what.c_str(), path.c_str(),
-                   reason.c_str());
+        log::error(kTag, "%s %s (%s) — using an in-memory table", what.c_str(), path.c_str(), reason.c_str());
     }
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -90,7 +92,8 @@ struct UserDefault::Impl {
         warnedKeys.clear();
         opened = true;
         path = file;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
             return fallBackToMemory("cannot open");
         sqlite3_busy_timeout(db, 2000);
         // WAL with synchronous=FULL syncs the log at every commit, so a write that has returned
@@ -106,8 +109,8 @@ struct UserDefault::Impl {
             return fallBackToMemory("cannot use");
         if (sqlite3_db_readonly(db, "main") == 1) return fallBackToMemory("cannot write");
         if (!load()) return fallBackToMemory("cannot read");
-        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES (?1, ?2, ?3)", -1,
-                               &upsert, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES (?1, ?2, ?3)",
+                               -1, &upsert, nullptr) != SQLITE_OK)
             return fallBackToMemory("cannot use");
     }
 

@@ -81,7 +81,8 @@ void TransferWorker::run() {
             if (msg->msg != CURLMSG_DONE) continue;
             CURL* easy = msg->easy_handle;
             CURLcode result = msg->data.result;
-            auto it = std::find_if(running_.begin(), running_.end(), [&](const Transfer& t) { return t.easy == easy; });
+            auto it = std::find_if(running_.begin(), running_.end(),
+                                   [&](const Transfer& t) { return t.easy == easy; });
             if (it == running_.end()) continue;
             Transfer done = std::move(*it);
             running_.erase(it);

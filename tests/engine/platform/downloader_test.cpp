@@ -13,8 +13,8 @@
 #include "step_until.h"
 #include "temp_dir.h"
 
-using eng::DownloadUnit;
 using eng::Downloader;
+using eng::DownloadUnit;
 using test::LocalServer;
 
 namespace {
@@ -42,7 +42,9 @@ protected:
             failed.push_back(u);
             errors.push_back(error);
         };
-        downloader->onProgress = [this](const DownloadUnit&, size_t received, size_t) { progress.push_back(received); };
+        downloader->onProgress = [this](const DownloadUnit&, size_t received, size_t) {
+            progress.push_back(received);
+        };
     }
 
     bool finished(size_t units) {
@@ -53,7 +55,8 @@ protected:
     std::vector<std::string> leftovers() const {
         std::vector<std::string> out;
         for (auto& entry : std::filesystem::directory_iterator(dir.path()))
-            if (entry.path().filename().string().find(".part-") != std::string::npos) out.push_back(entry.path());
+            if (entry.path().filename().string().find(".part-") != std::string::npos)
+                out.push_back(entry.path());
         return out;
     }
 
@@ -87,8 +90,9 @@ TEST_F(DownloaderTest, ACompleteBodyIsRenamedIntoPlace) {
     EXPECT_EQ(progress.back(), picture.size());
     EXPECT_TRUE(leftovers().empty());
     ASSERT_EQ(traced_.size(), 1u);
-    EXPECT_EQ(traced_[0].substr(traced_[0].find("\"url\"")),
-              "\"url\":\"" + server.url("/adImage.png") + "\",\"file\":\"" + (dir / "adImage.png") + "\",\"ok\":true}");
+    EXPECT_EQ(traced_[0].substr(traced_[0].find("\"url\"")), "\"url\":\"" + server.url("/adImage.png") +
+                                                                 "\",\"file\":\"" + (dir / "adImage.png") +
+                                                                 "\",\"ok\":true}");
 }
 
 TEST_F(DownloaderTest, AFailureLeavesNoFileAndKeepsAnOldOne) {
@@ -99,8 +103,12 @@ TEST_F(DownloaderTest, AFailureLeavesNoFileAndKeepsAnOldOne) {
     } cases[] = {
         {"missing picture", {404, "not here"}, "404"},
         {"announced length over the cap", {200, std::string(kCap + 1, 'a')}, "cap"},
-        {"body over the cap, no length", {200, std::string(4 * kCap, 'a'), LocalServer::Behaviour::Answer, false}, "cap"},
-        {"connection dropped mid-body", {200, std::string(kCap / 2, 'a'), LocalServer::Behaviour::CutOffBody}, ""},
+        {"body over the cap, no length",
+         {200, std::string(4 * kCap, 'a'), LocalServer::Behaviour::Answer, false},
+         "cap"},
+        {"connection dropped mid-body",
+         {200, std::string(kCap / 2, 'a'), LocalServer::Behaviour::CutOffBody},
+         ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -115,7 +123,8 @@ TEST_F(DownloaderTest, AFailureLeavesNoFileAndKeepsAnOldOne) {
         errors.clear();
         traced_.clear();
 
-        downloader->startBatch({{server.url(path), fresh, "fresh"}, {server.url(path), kept, "kept"}}, "exitLoader");
+        downloader->startBatch({{server.url(path), fresh, "fresh"}, {server.url(path), kept, "kept"}},
+                               "exitLoader");
         ASSERT_TRUE(finished(2));
         EXPECT_TRUE(succeeded.empty());
         ASSERT_EQ(failed.size(), 2u);
@@ -133,7 +142,8 @@ TEST_F(DownloaderTest, UnitsThatCannotStartFailOnALaterFrame) {
         const char* what;
         DownloadUnit unit;
     } cases[] = {
-        {"nothing listening", {"http://127.0.0.1:" + std::to_string(LocalServer::unusedPort()) + "/x.png", dir / "x.png", ""}},
+        {"nothing listening",
+         {"http://127.0.0.1:" + std::to_string(LocalServer::unusedPort()) + "/x.png", dir / "x.png", ""}},
         {"empty address", {"", dir / "exitImage.png", ""}},
         {"no such folder", {server.url("/x.png"), dir / "missing/x.png", ""}},
     };
@@ -160,7 +170,8 @@ TEST_F(DownloaderTest, CancellingOrDestroyingDropsUnitsWithoutCallbacks) {
                                "exitLoader");
         // No frame runs meanwhile: the quick unit's result waits in the main-thread queue.
         int round = destroy ? 2 : 1;
-        ASSERT_TRUE(test::waitUntil([&] { return server.requestsHeld() >= round && server.requestsAnswered() >= round; }));
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return server.requestsHeld() >= round && server.requestsAnswered() >= round; }));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         if (destroy) {
             downloader.reset();

@@ -121,8 +121,10 @@ class WritableFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"XDG_DATA_HOME", "HOME"})
-            if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
-            else saved_.emplace_back(name, std::nullopt);
+            if (const char* v = std::getenv(name))
+                saved_.emplace_back(name, v);
+            else
+                saved_.emplace_back(name, std::nullopt);
     }
     void TearDown() override {
         for (auto& [name, value] : saved_)

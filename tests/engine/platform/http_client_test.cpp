@@ -73,7 +73,8 @@ TEST_F(HttpClientTest, FailuresAreAnswersToo) {
         long status;
     } cases[] = {
         {"missing page", server.url("/back_exit.xml"), 404},
-        {"nothing listening", "http://127.0.0.1:" + std::to_string(LocalServer::unusedPort()) + "/feed.txt", 0},
+        {"nothing listening", "http://127.0.0.1:" + std::to_string(LocalServer::unusedPort()) + "/feed.txt",
+         0},
         {"not a web address", "file:///etc/passwd", 0},
         {"no address", "", 0},
     };
@@ -112,7 +113,8 @@ TEST_F(HttpClientTest, ShuttingDownDropsEveryPendingAnswer) {
     client->send({server.url("/feed.txt"), "answered", [&](const HttpResponse&) { ++callbacks; }});
     EXPECT_EQ(client->pendingCount(), 2u);
     // Without a frame, the answer of the second is left waiting in the main-thread queue.
-    ASSERT_TRUE(test::waitUntil([&] { return server.requestsAnswered() == 1 && server.requestsHeld() == 1; }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return server.requestsAnswered() == 1 && server.requestsHeld() == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     HttpClient::destroyInstance();

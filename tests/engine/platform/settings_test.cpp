@@ -35,7 +35,8 @@ protected:
         for (const Event& e : events_) {
             if (e.ev != kind) continue;
             std::string line;
-            for (auto& [name, value] : e.fields) line += (line.empty() ? "" : " ") + name + "=" + eng::trace::valueText(value);
+            for (auto& [name, value] : e.fields)
+                line += (line.empty() ? "" : " ") + name + "=" + eng::trace::valueText(value);
             out.push_back(line);
         }
         return out;
@@ -115,7 +116,8 @@ TEST_F(StoredSettings, EveryWriteIsTracedInItsTextForm) {
     struct Case {
         const char* key;
         const char* text;
-    } cases[] = {{"touchState", "true"}, {"isOnMain", "false"}, {"adData", "-100"}, {"exitImagePath", "NULL"}};
+    } cases[] = {
+        {"touchState", "true"}, {"isOnMain", "false"}, {"adData", "-100"}, {"exitImagePath", "NULL"}};
     for (const Case& c : cases) {
         std::string text;
         EXPECT_TRUE(settings->textForKey(c.key, text)) << c.key;
@@ -178,7 +180,8 @@ TEST_F(StoredSettings, AnUnusableFileGivesOneErrorAndAnInMemoryTable) {
         ASSERT_FALSE(logs.empty());
         EXPECT_NE(logs.front().find("using an in-memory table"), std::string::npos) << logs.front();
     }
-    EXPECT_EQ(test::readFile(dir / "corrupt.sqlite"), std::string(4096, 'x')) << "a file we cannot read is not overwritten";
+    EXPECT_EQ(test::readFile(dir / "corrupt.sqlite"), std::string(4096, 'x'))
+        << "a file we cannot read is not overwritten";
 }
 
 // The durability promise: once a write has returned, killing the process cannot lose it.

@@ -20,8 +20,10 @@ protected:
     void SetUp() override {
         listener_ = eng::trace::addListener([this](const eng::trace::Event& e) {
             if (e.ev == "url") links.push_back(e.mainValue());
-            if (e.ev == "log" && e.field("level")) logs.push_back(eng::trace::valueText(*e.field("level")) + " " + e.mainValue());
-            if (e.ev == "log" && e.field("text")) logs.back() += ": " + eng::trace::valueText(*e.field("text"));
+            if (e.ev == "log" && e.field("level"))
+                logs.push_back(eng::trace::valueText(*e.field("level")) + " " + e.mainValue());
+            if (e.ev == "log" && e.field("text"))
+                logs.back() += ": " + eng::trace::valueText(*e.field("text"));
         });
         savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         // The desktop opener is a stand-in that writes down the arguments it was given.
@@ -35,9 +37,9 @@ protected:
 
     void installOpener(int exitStatus) {
         std::string script = dir / "xdg-open";
-        test::writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + (dir / "args.tmp") +
-                                    "\"\n/bin/mv \"" + (dir / "args.tmp") + "\" \"" + (dir / "args") + "\"\nexit " +
-                                    std::to_string(exitStatus) + "\n");
+        test::writeFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                                    (dir / "args.tmp") + "\"\n/bin/mv \"" + (dir / "args.tmp") + "\" \"" +
+                                    (dir / "args") + "\"\nexit " + std::to_string(exitStatus) + "\n");
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     }
 
@@ -56,7 +58,8 @@ TEST_F(UrlOpenerTest, HeadlessRecordsEveryLinkAndOpensNone) {
     EXPECT_FALSE(UrlOpener::open("market://details?id=com.example.game"));
     EXPECT_FALSE(UrlOpener::open("https://example.org/"));
     test::stepFor(0.2);
-    EXPECT_EQ(links, (std::vector<std::string>{"market://details?id=com.example.game", "https://example.org/"}));
+    EXPECT_EQ(links,
+              (std::vector<std::string>{"market://details?id=com.example.game", "https://example.org/"}));
     EXPECT_FALSE(std::filesystem::exists(dir / "args"));
 }
 
@@ -78,7 +81,8 @@ TEST_F(UrlOpenerTest, DesktopLogsWhatItCannotOpen) {
         std::string link;
         const char* logged;
     } cases[] = {
-        {"another scheme", "market://details?id=com.example.game", "no handler for market://details?id=com.example.game"},
+        {"another scheme", "market://details?id=com.example.game",
+         "no handler for market://details?id=com.example.game"},
         {"control character", "https://example.org/\nsecond line", "control characters"},
         {"no opener installed", "http://example.org/", "cannot start xdg-open"},
     };
@@ -95,7 +99,9 @@ TEST_F(UrlOpenerTest, DesktopLogsWhatItCannotOpen) {
     logs.clear();
     EXPECT_TRUE(UrlOpener::open("https://example.org/broken"));
     ASSERT_TRUE(test::stepUntil([&] { return !logs.empty(); }));
-    EXPECT_NE(logs[0].find("xdg-open could not open https://example.org/broken (status 4)"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("xdg-open could not open https://example.org/broken (status 4)"),
+              std::string::npos)
+        << logs[0];
 }
 
 }  // namespace
