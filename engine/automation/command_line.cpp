@@ -54,7 +54,7 @@ const std::vector<FlagSpec>& engineFlags() {
         {"--data-dir", "", "DIR", "the writable folder (settings, photo, downloads)"},
         {"--start", "", "SCREEN", "run this screen first instead of the launch screens"},
         {"--script", "", "FILE", "drive the game with this input script (with --headless)"},
-        {"--trace", "", "FILE", "write the trace as JSON lines to FILE, or - for standard output"},
+        {"--trace", "", "FILE|-", "write the trace as JSON lines to FILE (- for standard output)"},
         {"--view", "", "FILE", "show one scene file instead of the game"},
         {"--play", "", "ANIMATION", "with --view: play this animation looped"},
         {"--assets", "", "DIR", "the root of the asset tree"},
