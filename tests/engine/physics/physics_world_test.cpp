@@ -197,10 +197,49 @@ TEST_F(PhysicsWorldTest, ListenersOffTheStageHearNothing) {
     addBox({320.f, 100.f});
     auto offStage = Node::create();
     int heard = 0;
-    auto listener = listen(offStage.get());
-    listener->onContactBegin = [&](PhysicsContact&) { return ++heard, true; };
+    listen(offStage.get())->onContactBegin = [&](PhysicsContact&) { return ++heard, true; };
     run(2.f);
     EXPECT_EQ(heard, 0);
+}
+
+// During a fade both scenes' worlds step, but each scene hears only its own contacts.
+TEST_F(PhysicsWorldTest, ContactsInAnotherScenesWorldAreNotHeardHere) {
+    auto outgoing = createSceneWithPhysics();
+    auto outgoingLayer = Layer::create();
+    outgoing->addChild(outgoingLayer);
+    auto outgoingEdge = Node::create();
+    outgoingEdge->setPosition(kBoxCentre);
+    outgoingLayer->addChild(outgoingEdge);
+    auto outgoingBox = Node::create();
+    outgoingBox->setContentSize({kSide, kSide});
+    outgoingBox->setPosition(kBoxCentre);
+    outgoingLayer->addChild(outgoingBox);
+    PhysicsWorld* outgoingWorld = physicsWorldOf(outgoing.get());
+    outgoingWorld->addEdgeBox(outgoingEdge.get(), kBoxSize, {}, kBorder);
+    outgoingWorld->addDynamicBox(outgoingBox.get(), {});
+    outgoing->onEnter();
+
+    Node* box = addBox({320.f, 100.f});
+    int heardOwn = 0, heardOther = 0;
+    listen(layer.get())->onContactBegin = [&](PhysicsContact& c) {
+        heardOwn += c.nodeA == box || c.nodeB == box;
+        heardOther += c.nodeA == outgoingBox.get() || c.nodeB == outgoingBox.get();
+        return true;
+    };
+    for (int i = 0; i < 120; ++i) {
+        world->step(kFrame);
+        outgoingWorld->step(kFrame);
+    }
+    EXPECT_GE(heardOwn, 1);
+    EXPECT_EQ(heardOther, 0);
+    EXPECT_LT(outgoingBox->getPositionY(), kBoxCentre.y - 100.f);
+    outgoing->onExit();
+}
+
+TEST_F(PhysicsWorldTest, TheFrameStepsTheRunningScenesWorld) {
+    Node* box = addBox({320.f, 300.f});
+    for (int i = 0; i < 30; ++i) Director::getInstance()->step(kFrame);
+    EXPECT_LT(box->getPositionY(), 300.f - 30.f);
 }
 
 TEST_F(PhysicsWorldTest, BodiesThatCannotBeMadeAreRefused) {
