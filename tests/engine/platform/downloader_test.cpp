@@ -7,7 +7,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "engine/core/director.h"
 #include "engine/core/trace.h"
 #include "local_server.h"
 #include "step_until.h"
@@ -187,6 +191,40 @@ TEST_F(DownloaderTest, CancellingOrDestroyingDropsUnitsWithoutCallbacks) {
         EXPECT_FALSE(std::filesystem::exists(dir / "quick.png"));
         EXPECT_TRUE(leftovers().empty());
     }
+}
+
+// Killing the process mid-body leaves the destination as it was: the bytes so far are only in
+// the temporary file.
+TEST_F(DownloaderTest, KillingTheProcessMidBodyLeavesTheOldFile) {
+    server.route("/exitImage.png", {200, std::string(kCap / 2, 'n'), LocalServer::Behaviour::StallMidBody});
+    std::string destination = dir / "exitImage.png";
+    test::writeFile(destination, "the old picture");
+    downloader.reset();  // no worker thread of ours in the child
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Downloader own(
+            Downloader::Options{.connectTimeoutSeconds = 2, .maxBytes = kCap, .stallTimeoutSeconds = 30});
+        own.startBatch({{server.url("/exitImage.png"), destination, ""}}, "exitLoader");
+        for (int frame = 0; frame < 900; ++frame) {  // killed long before these 30 s are up
+            eng::Director::getInstance()->step(1 / 30.f);
+            ::usleep(33000);
+        }
+        ::_exit(3);
+    }
+    auto partWritten = [&] {
+        for (const std::string& part : leftovers())
+            if (std::filesystem::file_size(part) == kCap / 2) return true;
+        return false;
+    };
+    bool written = test::waitUntil(partWritten);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(written) << "the child never wrote the first half";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(test::readFile(destination), "the old picture");
 }
 
 }  // namespace

@@ -108,11 +108,17 @@ void LocalServer::serve(int fd) {
         ++held_;
         return;
     }
-    size_t announced = route.behaviour == Behaviour::CutOffBody ? route.body.size() * 2 : route.body.size();
+    bool partial = route.behaviour == Behaviour::CutOffBody || route.behaviour == Behaviour::StallMidBody;
+    size_t announced = partial ? route.body.size() * 2 : route.body.size();
     std::string reply = "HTTP/1.1 " + std::to_string(route.status) + " Status\r\nConnection: close\r\n";
     if (route.announceLength) reply += "Content-Length: " + std::to_string(announced) + "\r\n";
     reply += "\r\n";
     sendAll(fd, reply + route.body);
+    if (route.behaviour == Behaviour::StallMidBody) {
+        silent_.push_back(fd);
+        ++held_;
+        return;
+    }
     ::close(fd);
     ++answered_;
 }

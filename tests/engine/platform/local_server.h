@@ -14,9 +14,10 @@ namespace test {
 class LocalServer {
 public:
     enum class Behaviour {
-        Answer,       // status line, headers and the whole body
-        NeverAnswer,  // reads the request, then keeps the connection open in silence
-        CutOffBody,   // announces twice the body's length, sends the body, hangs up
+        Answer,        // status line, headers and the whole body
+        NeverAnswer,   // reads the request, then keeps the connection open in silence
+        CutOffBody,    // announces twice the body's length, sends the body, hangs up
+        StallMidBody,  // announces twice the body's length, sends the body, then falls silent
     };
     struct Route {
         int status = 200;
