@@ -70,8 +70,11 @@ void addChildren(Node& node, const std::vector<NodeSpec>& children, BuildContext
 
 std::shared_ptr<Node> buildSprite(const NodeSpec& spec, const BuildContext& ctx) {
     std::shared_ptr<Sprite> sprite;
+    auto cached = spec.image.empty() ? nullptr : Director::getInstance()->getTextureCache()->getTextureForKey(spec.image);
     if (spec.image.empty()) {
         sprite = Sprite::create();
+    } else if (cached && !cached->isPlaceholder()) {
+        sprite = Sprite::create(spec.image);  // decoded before: no need to look on the disk
     } else if (!FileUtils::getInstance()->isFileExist(spec.image)) {
         log::error("scene", "%s: image %s of \"%s\" not found", ctx.files.back().c_str(), spec.image.c_str(),
                    spec.name.c_str());
