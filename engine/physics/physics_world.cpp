@@ -72,7 +72,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(toMetres(g)); }
 
 void PhysicsWorld::step(float dt) {
-    if (!(dt > 0.f)) return;
+    // A contact callback cannot step the world that is calling it.
+    if (!(dt > 0.f) || impl_->world.IsLocked()) return;
     impl_->sweep();
     for (auto& body : impl_->bodies) body->pullFromNode();
 

@@ -43,6 +43,8 @@ public:
     void setGravity(Vec2 g);
 
     // A static edge box of the given size centred on the node, wound so that it holds bodies in.
+    // The border is the wall's thickness inside the outline. Bodies leave the world with their
+    // node; the returned pointers are valid until then (or until removeBodiesOf).
     PhysicsBody* addEdgeBox(Node* node, Size size, PhysicsMaterial material, float borderWidth);
     // A dynamic box body the size of the node's content (tests and simple props).
     PhysicsBody* addDynamicBox(Node* node, PhysicsMaterial material);
