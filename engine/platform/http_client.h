@@ -1,7 +1,8 @@
 // HTTP GET over libcurl on a worker thread. Answers are delivered on the main thread between
 // frames (through the scheduler's main-thread queue). Shutting the client down drops every
 // pending request; their callbacks never run. Emits the trace event "http" (status 0 for a
-// failure to connect or a timeout).
+// failure to connect or a timeout). Only http and https addresses are fetched, redirects
+// included; an answer over 16 MiB is a failure. Timeouts are taken when a request is sent.
 #pragma once
 
 #include <functional>

@@ -13,7 +13,8 @@ public:
     enum class Mode { RecordOnly, Desktop };
     static void setMode(Mode mode);
     static Mode mode();
-    // Answers whether a handler took the link.
+    // Answers whether a handler took the link: false when only recorded (headless, or a scheme
+    // the desktop has no handler for), which is no error.
     static bool open(const std::string& url);
 };
 
