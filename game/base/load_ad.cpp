@@ -48,6 +48,7 @@ void loadAd::showImage() {
     if (!layer) return;
 
     auto picture = eng::Sprite::create("Adloading/bg.png");
+    picture->setName("adOverlay");
     picture->setPosition(eng::Vec2(0.f, 0.f));
     picture->setAnchorPoint(eng::Vec2(0.f, 0.f));
     layer->addChild(picture, 9);
