@@ -51,7 +51,8 @@ public:
     bool applicationDidFinishLaunching() override {
         Director* director = Director::getInstance();
         if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("viewer"));
-        director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
+        GLView* view = director->getOpenGLView();
+        view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
         director->setAnimationInterval(1.0 / 30.0);
         for (const std::string& path : searchPaths_) FileUtils::getInstance()->addSearchPath(path);
         std::shared_ptr<Scene> scene = createViewerScene(file_, animation_);
@@ -157,7 +158,8 @@ void Runner::setViewerSearchPaths(std::vector<std::string> paths) { viewerSearch
 int Runner::run(int argc, char** argv, AppFactory makeApp) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::vector<FlagSpec> gameFlags;
-    for (const Flag& f : flags_) gameFlags.push_back({f.name, f.defaultValue, f.metavar.empty() ? "VALUE" : f.metavar, f.help});
+    for (const Flag& f : flags_)
+        gameFlags.push_back({f.name, f.defaultValue, f.metavar.empty() ? "VALUE" : f.metavar, f.help});
 
     CommandLine line = parseCommandLine(args, gameFlags);
     if (line.outcome == CommandLine::Outcome::Error && line.error.empty()) line.error = "bad command line";
@@ -199,8 +201,9 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
 
     log::resetErrorCount();
     startServices(o);
-    std::unique_ptr<Application> app =
-        o.viewFile.empty() ? makeApp() : std::make_unique<ViewerApp>(o.viewFile, o.playAnimation, viewerSearchPaths_);
+    std::unique_ptr<Application> app = o.viewFile.empty()
+        ? makeApp()
+        : std::make_unique<ViewerApp>(o.viewFile, o.playAnimation, viewerSearchPaths_);
     int status = 1;
     if (app && o.headless) {
         status = runHeadless(*app, o, o.scriptFile.empty() ? nullptr : &script);

@@ -84,7 +84,8 @@ std::string parseUntil(Cursor& in, Command& c) {
         size_t keywordAt = head.find_last_of(" \t");
         keywordAt = keywordAt == std::string::npos ? 0 : keywordAt + 1;
         if (head.substr(keywordAt) == "within") {
-            if (!parseSeconds(value.substr(secondsAt + 1), c.seconds)) return "within takes a number of seconds";
+            if (!parseSeconds(value.substr(secondsAt + 1), c.seconds))
+                return "within takes a number of seconds";
             value = trim(head.substr(0, keywordAt));
         }
     }
@@ -127,7 +128,8 @@ std::string parseSet(Cursor& in, Command& c) {
     if (c.key.empty() || type.empty()) return "set takes KEY TYPE VALUE";
     if (type == "bool") {
         c.type = SettingType::Bool;
-        if (c.value != "true" && c.value != "false") return "a bool is true or false, not \"" + c.value + "\"";
+        if (c.value != "true" && c.value != "false")
+            return "a bool is true or false, not \"" + c.value + "\"";
     } else if (type == "int") {
         c.type = SettingType::Int;
         int unused;
@@ -223,7 +225,8 @@ std::string parseLine(Cursor& in, Command& c) {
         std::string what = in.word();
         auto it = expectations().find(what);
         if (it == expectations().end())
-            return "expect what? \"" + what + "\" (scene, setting, visible, hidden, position, opacity, event)";
+            return "expect what? \"" + what +
+                   "\" (scene, setting, visible, hidden, position, opacity, event)";
         grammar = &it->second;
     } else {
         auto it = commands().find(name);

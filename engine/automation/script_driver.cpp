@@ -258,8 +258,8 @@ void ScriptDriver::expect(const script::Command& c) {
         Vec2 at;
         if (!point(c.target, at)) return;
         if (at.distance(c.point) > kPositionTolerance)
-            fail("expect failed: " + c.target.describe() + " is at " + formatPoint(at) + ", not within 1 of " +
-                 formatPoint(c.point));
+            fail("expect failed: " + c.target.describe() + " is at " + formatPoint(at) +
+                 ", not within 1 of " + formatPoint(c.point));
         return;
     }
 
@@ -287,7 +287,8 @@ void ScriptDriver::expectEvent(const script::Command& c) {
     std::string others;
     int shown = 0;
     for (const trace::Event& e : seen)
-        if (e.ev == c.kind && shown++ < 5) others += (others.empty() ? "" : ", ") + ("\"" + e.mainValue() + "\"");
+        if (e.ev == c.kind && shown++ < 5)
+            others += (others.empty() ? "\"" : ", \"") + e.mainValue() + "\"";
     fail("expect failed: no " + describeEvent(c) + " event since the previous expect event" +
          (others.empty() ? "" : " (seen: " + others + ")"));
 }

@@ -46,7 +46,8 @@ bool parseTarget(const std::string& text, Target& out) {
         size_t start = 1;
         while (true) {
             size_t slash = text.find('/', start);
-            std::string name = text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            size_t length = slash == std::string::npos ? std::string::npos : slash - start;
+            std::string name = text.substr(start, length);
             if (name.empty()) return false;
             t.path.push_back(name);
             if (slash == std::string::npos) break;
@@ -57,8 +58,8 @@ bool parseTarget(const std::string& text, Target& out) {
     }
     size_t comma = text.find(',');
     if (comma == std::string::npos) return false;
-    if (!parseCoordinate(text.substr(0, comma), t.point.x) || !parseCoordinate(text.substr(comma + 1), t.point.y))
-        return false;
+    if (!parseCoordinate(text.substr(0, comma), t.point.x)) return false;
+    if (!parseCoordinate(text.substr(comma + 1), t.point.y)) return false;
     out = t;
     return true;
 }
@@ -74,7 +75,8 @@ Node* resolveNode(const Target& target, std::string& error) {
     Director* director = Director::getInstance();
     if (Node* found = findPath(director->getRunningScene(), target.path)) return found;
     if (Node* found = findPath(director->getNotificationNode(), target.path)) return found;
-    error = "no node " + target.describe() + (director->getRunningScene() ? " on the stage" : ": no scene is running");
+    error = "no node " + target.describe() +
+            (director->getRunningScene() ? " on the stage" : ": no scene is running");
     return nullptr;
 }
 

@@ -12,8 +12,9 @@ const std::vector<FlagSpec> kGameFlags = {
 
 TEST(CommandLine, ReadsEveryEngineFlag) {
     CommandLine line = parseCommandLine(
-        {"--headless", "--draw", "--frame", "320x480", "--data-dir", "/tmp/d", "--start", "MainMenu", "--script",
-         "a.pvs", "--trace", "-", "--view", "MainMenu.csb", "--play", "itemCome", "--assets", "/tmp/a"},
+        {"--headless", "--draw", "--frame", "320x480", "--data-dir", "/tmp/d", "--start", "MainMenu",
+         "--script", "a.pvs", "--trace", "-", "--view", "MainMenu.csb", "--play", "itemCome", "--assets",
+         "/tmp/a"},
         kGameFlags);
     ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
     const RunOptions& o = line.options;

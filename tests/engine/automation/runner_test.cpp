@@ -26,10 +26,11 @@ Outcome runWith(std::vector<std::string> args) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     bool launched = false;
-    int status = runner.run(static_cast<int>(argv.size()), argv.data(), [&]() -> std::unique_ptr<Application> {
+    auto makeApp = [&]() -> std::unique_ptr<Application> {
         launched = true;
         return nullptr;
-    });
+    };
+    int status = runner.run(static_cast<int>(argv.size()), argv.data(), makeApp);
     Outcome o{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     EXPECT_FALSE(launched) << "nothing may start";
     return o;
@@ -77,7 +78,8 @@ TEST(Runner, AScriptOrTraceThatCannotBeUsedExitsTwoBeforeAnythingStarts) {
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
 
     std::ofstream(dir + "/good.pvs") << "wait 1\n";
-    Outcome noTrace = runWith({"--headless", "--script", dir + "/good.pvs", "--trace", dir + "/no/such/dir/t.jsonl"});
+    Outcome noTrace =
+        runWith({"--headless", "--script", dir + "/good.pvs", "--trace", dir + "/no/such/dir/t.jsonl"});
     EXPECT_EQ(noTrace.status, 2);
     EXPECT_NE(noTrace.err.find("cannot write the trace"), std::string::npos) << noTrace.err;
 }

@@ -12,7 +12,9 @@ std::string summary(const Command& c) {
     char number[32];
     std::string s;
     switch (c.op) {
-    case Op::Wait: std::snprintf(number, sizeof number, "%g", c.seconds); return std::string("wait ") + number;
+    case Op::Wait:
+        std::snprintf(number, sizeof number, "%g", c.seconds);
+        return std::string("wait ") + number;
     case Op::Until:
         std::snprintf(number, sizeof number, "%g", c.seconds);
         return "until " + c.kind + (c.hasValue ? " [" + c.value + "]" : "") + " within " + number;
@@ -21,11 +23,15 @@ std::string summary(const Command& c) {
     case Op::Move: return "move " + c.target.describe();
     case Op::Up: return "up " + c.target.describe();
     case Op::Cancel: return "cancel " + c.target.describe();
-    case Op::Drag: return "drag " + c.target.describe() + " " + c.target2.describe() + " " + std::to_string(c.count);
-    case Op::Rub: return "rub " + c.target.describe() + " " + c.target2.describe() + " " + std::to_string(c.count);
+    case Op::Drag:
+    case Op::Rub:
+        return std::string(c.op == Op::Drag ? "drag " : "rub ") + c.target.describe() + " " +
+               c.target2.describe() + " " + std::to_string(c.count);
     case Op::KeyBack: return "key back";
     case Op::Set: {
-        const char* type = c.type == SettingType::Bool ? "bool" : c.type == SettingType::Int ? "int" : "string";
+        const char* type = c.type == SettingType::Bool ? "bool"
+                         : c.type == SettingType::Int  ? "int"
+                                                      : "string";
         return "set " + c.key + " " + type + " [" + c.value + "]";
     }
     case Op::Shot: return "shot [" + c.value + "]";
@@ -142,13 +148,15 @@ TEST(ScriptParse, BadLinesSayWhy) {
         Script s = parse(c.line);
         ASSERT_EQ(s.errors.size(), 1u) << c.line;
         EXPECT_EQ(s.errors[0].line, 1) << c.line;
-        EXPECT_NE(s.errors[0].message.find(c.reason), std::string::npos) << c.line << " -> " << s.errors[0].message;
+        EXPECT_NE(s.errors[0].message.find(c.reason), std::string::npos)
+            << c.line << " -> " << s.errors[0].message;
         EXPECT_TRUE(s.commands.empty()) << c.line;
     }
 }
 
 TEST(ScriptParse, EveryBadLineIsNamedWithItsNumber) {
-    Script s = parse("#! --start MainMenu\r\n\n# a comment\nwait 1\r\ntpa 1,1\n   \nkey menu\nexpect scene A");
+    Script s = parse(
+        "#! --start MainMenu\r\n\n# a comment\nwait 1\r\ntpa 1,1\n   \nkey menu\nexpect scene A");
     ASSERT_EQ(s.commands.size(), 2u);
     EXPECT_EQ(s.commands[0].line, 4);
     EXPECT_EQ(s.commands[0].text, "wait 1");

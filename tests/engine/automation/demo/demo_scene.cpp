@@ -47,7 +47,8 @@ std::shared_ptr<eng::EventListenerTouchOneByOne> listenOn(Node* node, std::funct
         if (onClaim) onClaim();
         return true;
     };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
     return listener;
 }
 
