@@ -69,6 +69,9 @@ constexpr Named kNames[] = {
 }  // namespace
 
 float applyEase(Ease ease, float t) {
+    // Every curve starts at 0 and ends at 1 exactly, whatever its rounding on the way.
+    if (t == 0.f) return 0.f;
+    if (t == 1.f) return 1.f;
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::SineIn: return 1.f - std::cos(t * kPi / 2.f);

@@ -1,0 +1,96 @@
+#include "engine/core/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "stage.h"
+
+namespace eng::testing {
+namespace {
+
+class TextureCacheTest : public Stage {
+protected:
+    void SetUp() override {
+        Stage::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("core-textures-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        Stage::TearDown();
+    }
+
+    std::string writePng(const std::string& name, int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+        std::string path = (dir / name).string();
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        return path;
+    }
+
+    TextureCache& cache() { return *director()->getTextureCache(); }
+    std::filesystem::path dir;
+};
+
+TEST_F(TextureCacheTest, DecodesOnceAndSharesTheTexture) {
+    std::string path = writePng("cake.png", 12, 7);
+    auto first = cache().addImage(path);
+    auto second = cache().addImage(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->key(), path);
+    EXPECT_EQ(first->size(), Size(12, 7));
+    EXPECT_FALSE(first->isPlaceholder());
+    EXPECT_EQ(first->surface()->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(cache().getTextureForKey(path), first);
+    EXPECT_EQ(log::errorCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, AMissingOrBrokenImageGivesThePlaceholderAndOneErrorPerName) {
+    std::string broken = (dir / "broken.png").string();
+    FILE* f = std::fopen(broken.c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+
+    auto missing = cache().addImage("no/such/veil.png");
+    cache().addImage("no/such/veil.png");
+    auto bad = cache().addImage(broken);
+    EXPECT_TRUE(missing->isPlaceholder());
+    EXPECT_EQ(missing, bad);
+    EXPECT_EQ(missing->size(), Size(64, 64));
+    EXPECT_EQ(log::errorCount(), 2u);
+    EXPECT_EQ(cache().size(), 0u);
+}
+
+TEST_F(TextureCacheTest, AnImageThatAppearsLaterIsPickedUp) {
+    std::string path = (dir / "late.png").string();
+    EXPECT_TRUE(cache().addImage(path)->isPlaceholder());
+    writePng("late.png", 3, 3);
+    EXPECT_FALSE(cache().addImage(path)->isPlaceholder());
+}
+
+TEST_F(TextureCacheTest, DropsOnlyWhatNothingElseHolds) {
+    auto kept = cache().addImage(writePng("kept.png", 2, 2));
+    cache().addImage(writePng("loose.png", 2, 2));
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().size(), 1u);
+    EXPECT_EQ(cache().getTextureForKey(kept->key()), kept);
+}
+
+TEST_F(TextureCacheTest, ReleasesTheDeviceHandleWithTheTexture) {
+    int released = 0;
+    {
+        auto texture = cache().addImage(writePng("gpu.png", 2, 2));
+        texture->device = &released;
+        texture->releaseDevice = [&](void* handle) { ++*static_cast<int*>(handle); };
+        cache().removeAllTextures();
+    }
+    EXPECT_EQ(released, 1);
+}
+
+}  // namespace
+}  // namespace eng::testing

@@ -1,0 +1,104 @@
+#include "engine/core/trace.h"
+
+#include "engine/core/log.h"
+#include "stage.h"
+
+namespace eng::testing {
+namespace {
+
+class TraceTest : public Stage {
+protected:
+    void SetUp() override {
+        Stage::SetUp();
+        id = trace::addListener([this](const trace::Event& e) { events.push_back(e); });
+    }
+    void TearDown() override {
+        trace::removeListener(id);
+        Stage::TearDown();
+    }
+    std::vector<trace::Event> events;
+    int id = 0;
+};
+
+TEST_F(TraceTest, EventsCarryGameTimeAndKeepTheirFieldOrder) {
+    director()->step(1.5f);
+    trace::emit("scene", {{"name", std::string("MainMenu")}});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].toJson(), R"({"t":1.5,"ev":"scene","name":"MainMenu"})");
+    EXPECT_EQ(events[0].mainValue(), "MainMenu");
+}
+
+TEST_F(TraceTest, ValuesAreWrittenAsCompactJson) {
+    struct Case {
+        trace::Value value;
+        const char* json;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::string("say \"hi\"\\now"), R"("say \"hi\"\\now")", "say \"hi\"\\now"},
+        {std::string("line\nbreak\t\x01"), R"("line\u000abreak\u0009\u0001")", "line\nbreak\t\x01"},
+        {std::string("mari\xc3\xa9\xc3\xa9"), "\"mari\xc3\xa9\xc3\xa9\"", "mari\xc3\xa9\xc3\xa9"},
+        {0.1, "0.1", "0.1"},
+        {2.0, "2", "2"},
+        {-0.75, "-0.75", "-0.75"},
+        {1.0 / 3.0, "0.3333333333333333", "0.3333333333333333"},
+        {1e-7, "1e-07", "1e-07"},
+        {int64_t(-42), "-42", "-42"},
+        {true, "true", "true"},
+        {false, "false", "false"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        trace::Event e{0.0, "x", {{"v", c.value}}};
+        EXPECT_EQ(e.toJson(), std::string(R"({"t":0,"ev":"x","v":)") + c.json + "}");
+        EXPECT_EQ(e.mainValue(), c.text);
+    }
+}
+
+TEST_F(TraceTest, TimeIsRoundedToATenthOfAMillisecond) {
+    const std::pair<double, const char*> cases[] = {{1.23456, "1.2346"}, {0.0, "0"}, {10.00001, "10"}, {2.5, "2.5"}};
+    for (auto [t, text] : cases) {
+        trace::Event e{t, "x", {}};
+        EXPECT_EQ(e.toJson(), std::string(R"({"t":)") + text + R"(,"ev":"x"})");
+    }
+}
+
+TEST_F(TraceTest, FieldsAreFoundByName) {
+    trace::Event e{0.0, "tap", {{"x", 1.0}, {"node", std::string("Bride")}}};
+    ASSERT_NE(e.field("node"), nullptr);
+    EXPECT_EQ(trace::valueText(*e.field("node")), "Bride");
+    EXPECT_EQ(e.field("y"), nullptr);
+    EXPECT_EQ(trace::Event{}.mainValue(), "");
+}
+
+TEST_F(TraceTest, AListenerMayEmitAndRemoveListenersWhileBeingCalled) {
+    std::vector<std::string> second;
+    int secondId = 0;
+    int echo = trace::addListener([&](const trace::Event& e) {
+        if (e.ev == "ping") trace::emit("pong");
+        if (e.ev == "pong") trace::removeListener(secondId);
+    });
+    secondId = trace::addListener([&](const trace::Event& e) { second.push_back(e.ev); });
+    trace::emit("ping");
+    trace::removeListener(echo);
+    // Every listener sees ping before pong; the second was removed while pong went round.
+    std::vector<std::string> first;
+    for (auto& e : events) first.push_back(e.ev);
+    EXPECT_EQ(first, (std::vector<std::string>{"ping", "pong"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"ping"}));
+}
+
+TEST_F(TraceTest, LogLinesGoToTheTraceAndErrorsAreCounted) {
+    log::resetErrorCount();
+    log::info("sound", "playing %s at %d%%", "bell.mp3", 80);
+    std::string longText(2000, 'x');
+    log::error("texture", "missing image %s", longText.c_str());
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].toJson(), R"({"t":0,"ev":"log","tag":"sound","level":"info","text":"playing bell.mp3 at 80%"})");
+    EXPECT_EQ(trace::valueText(*events[1].field("text")), "missing image " + longText);
+    EXPECT_EQ(trace::valueText(*events[1].field("level")), "error");
+    EXPECT_EQ(log::errorCount(), 1u);
+}
+
+}  // namespace
+}  // namespace eng::testing
