@@ -24,6 +24,7 @@ struct Touch {
     Vec2 location;          // design space, origin bottom left
     Vec2 previousLocation;
     Vec2 startLocation;
+    int getId() const { return id; }
     Vec2 getLocation() const { return location; }
     Vec2 getPreviousLocation() const { return previousLocation; }
     Vec2 getStartLocation() const { return startLocation; }
