@@ -44,14 +44,17 @@ bool GameApp::applicationDidFinishLaunching() {
     if (!director->getOpenGLView()) director->setOpenGLView(eng::GLView::create("thisGame"));
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 30.0);
-    director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ExactFit);
+    director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                                       eng::ResolutionPolicy::ExactFit);
     appendSearchPaths();
     std::shared_ptr<eng::Scene> scene = createOpeningScene();
     stored::isAdLoaded.set(false);
     if (scene) {
         // A relaunch while a scene runs replaces it, still without a transition.
-        if (director->getRunningScene()) director->replaceScene(std::move(scene));
-        else director->runWithScene(std::move(scene));
+        if (director->getRunningScene())
+            director->replaceScene(std::move(scene));
+        else
+            director->runWithScene(std::move(scene));
     }
     return true;
 }

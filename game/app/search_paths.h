@@ -5,6 +5,7 @@
 #include <vector>
 
 inline const std::vector<std::string>& assetSearchPaths() {
-    static const std::vector<std::string> paths{"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
+    static const std::vector<std::string> paths{"Armatures", "misc",     "scenes",
+                                                "sounds",    "starsPop", "promotion"};
     return paths;
 }

@@ -19,10 +19,12 @@ std::shared_ptr<TestFrameScreen> TestFrameScreen::create() {
 
 bool TestFrameScreen::init() {
     setName("TestFrameScreen");
-    auto banner = eng::MenuItemImage::create("home.png", "home.png", [this](eng::Node*) { setSceneScale(this); });
+    auto banner =
+        eng::MenuItemImage::create("home.png", "home.png", [this](eng::Node*) { setSceneScale(this); });
     banner->setName("bannerButton");
     banner->setPosition(eng::Vec2(160.f, 480.f));
-    auto advert = eng::MenuItemImage::create("next.png", "next.png", [this](eng::Node*) { loadInterAd(this, menu_); });
+    auto advert =
+        eng::MenuItemImage::create("next.png", "next.png", [this](eng::Node*) { loadInterAd(this, menu_); });
     advert->setName("adButton");
     advert->setPosition(eng::Vec2(480.f, 480.f));
     auto menu = eng::Menu::createWithItems({banner, advert});

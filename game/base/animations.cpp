@@ -31,8 +31,9 @@ void Animations::eyeBlink(eng::Node* node, float hold) {
 }
 
 void Animations::shakeNodeEase(eng::Node* node, float dx, float dy, float d) {
-    node->runAction(act::repeatForever(act::ease(
-        eng::Ease::ExpoInOut, act::sequence({act::moveBy(d, eng::Vec2(dx, dy)), act::moveBy(d, eng::Vec2(-dx, -dy))}))));
+    node->runAction(act::repeatForever(
+        act::ease(eng::Ease::ExpoInOut,
+                  act::sequence({act::moveBy(d, eng::Vec2(dx, dy)), act::moveBy(d, eng::Vec2(-dx, -dy))}))));
 }
 
 void Animations::runScene(std::shared_ptr<eng::Scene> scene) {
@@ -108,6 +109,7 @@ void Animations::playAnimation(eng::Node* node, int count, const std::string& pr
     if (count <= 0) return;
     std::vector<std::string> frames;
     frames.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) frames.push_back(prefix + std::to_string(reverse ? count - 1 - i : i) + ".png");
+    for (int i = 0; i < count; ++i)
+        frames.push_back(prefix + std::to_string(reverse ? count - 1 - i : i) + ".png");
     node->runAction(act::animate(std::move(frames), secondsPerFrame, loops, true));
 }

@@ -87,13 +87,16 @@ void loadAd::showImage() {
     float showDelay = saneSeconds(stored::show.get()) + 1.f;
     // Only 3 means "show at once"; any other value from the server gets the usual pattern, so
     // that the overlay always closes by itself.
-    if (useCase == 3) runShowAtOncePattern();
-    else runLoadThenShowPattern(loadSeconds, showDelay);
+    if (useCase == 3)
+        runShowAtOncePattern();
+    else
+        runLoadThenShowPattern(loadSeconds, showDelay);
 }
 
 void loadAd::showAdvertisement() {
     NDKHelper::RemoveSelectorsInGroup("AdSelectors");
-    NDKHelper::AddSelector("AdSelectors", "onCloseReturn", ndkSelector(&loadAd::onCloseReturn), coveredLayer());
+    NDKHelper::AddSelector("AdSelectors", "onCloseReturn", ndkSelector(&loadAd::onCloseReturn),
+                           coveredLayer());
     sendWithBundle("loadAdMobInterstitial");
 }
 
@@ -162,4 +165,6 @@ void loadAd::onCloseReturn(eng::Node*, const eng::Value*) {
     closeOverlay();
 }
 
-void loadAd::returnFromAD(eng::Node*, const eng::Value*) { eng::log::debug(kTag, "i am called returnFromAD"); }
+void loadAd::returnFromAD(eng::Node*, const eng::Value*) {
+    eng::log::debug(kTag, "i am called returnFromAD");
+}

@@ -26,7 +26,8 @@ void loadBanner::setScale() {
     eng::Value params = bundleIdParams("loadADMob");
     SendMessageWithParams("loadAdMobBanner", &params);
     NDKHelper::RemoveSelectorsInGroup("bannerSel");
-    NDKHelper::AddSelector("bannerSel", "returnFromBanner", ndkSelector(&loadBanner::returnFromBanner), bannerLayer);
+    NDKHelper::AddSelector("bannerSel", "returnFromBanner", ndkSelector(&loadBanner::returnFromBanner),
+                           bannerLayer);
 }
 
 void loadBanner::returnFromBanner(eng::Node*, const eng::Value*) {}

@@ -33,11 +33,14 @@ void Music::setbackGroundMusicVolume(float volume) { audio()->setBackgroundMusic
 
 bool Music::isBackGroundMusicPlaying() const { return audio()->isBackgroundMusicPlaying(); }
 
-unsigned Music::playEffect(const std::string& file, bool loop) { return audio()->playEffect(file, loop, 1.f, 0.f, 1.f); }
+unsigned Music::playEffect(const std::string& file, bool loop) {
+    return audio()->playEffect(file, loop, 1.f, 0.f, 1.f);
+}
 
 void Music::playEffectWithDelay(const std::string& file, float delay, eng::Node* layer) {
     // The name is copied: a caller's buffer need not outlive the delay.
-    layer->runAction(act::sequence({act::delay(delay), act::call([this, file] { playEffect(file, false); })}));
+    layer->runAction(
+        act::sequence({act::delay(delay), act::call([this, file] { playEffect(file, false); })}));
 }
 
 void Music::pauseEffect(unsigned id) { audio()->pauseEffect(id); }
@@ -47,7 +50,8 @@ void Music::stopAllEffect() { audio()->stopAllEffects(); }
 
 void Music::addSoundButton(eng::Vec2 position, eng::Node* layer) {
     const char* picture = buttonPicture(soundState);
-    auto button = eng::MenuItemImage::create(picture, picture, [this](eng::Node* sender) { menuSoundCallback(sender); });
+    auto button = eng::MenuItemImage::create(picture, picture,
+                                             [this](eng::Node* sender) { menuSoundCallback(sender); });
     button->setName("soundButton");
     button->setPosition(position);
     soundButton = button.get();

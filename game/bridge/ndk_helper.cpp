@@ -56,20 +56,27 @@ int lineOfExcessNesting(const std::string& text) {
     for (char c : text) {
         if (c == '\n') ++line;
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
+        if (c == '"')
+            inString = true;
         else if (c == '[' || c == '{') {
             if (++depth > kMaxIncomingDepth) return line;
-        } else if ((c == ']' || c == '}') && depth > 0) --depth;
+        } else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
     }
     return 0;
 }
 
-void printParseError(int line, const char* message) { std::fprintf(stderr, "error: on line %d: %s\n", line, message); }
+void printParseError(int line, const char* message) {
+    std::fprintf(stderr, "error: on line %d: %s\n", line, message);
+}
 
 }  // namespace
 
@@ -80,8 +87,10 @@ void NDKHelper::AddSelector(const std::string& group, const std::string& name, N
 
 void NDKHelper::RemoveSelectorsInGroup(const std::string& group) {
     for (size_t i = 0; i < selectorList.size();) {
-        if (selectorList[i].getGroup() == group) RemoveAtIndex(i);
-        else ++i;
+        if (selectorList[i].getGroup() == group)
+            RemoveAtIndex(i);
+        else
+            ++i;
     }
 }
 
@@ -106,7 +115,8 @@ json_t* NDKHelper::GetJsonFromObject(const eng::Value& object) {
     }
     case eng::Value::Type::Array: {
         json_t* json = json_array();
-        for (const eng::Value& value : object.asArray()) json_array_append_new(json, GetJsonFromObject(value));
+        for (const eng::Value& value : object.asArray())
+            json_array_append_new(json, GetJsonFromObject(value));
         return json;
     }
     case eng::Value::Type::String:
@@ -126,7 +136,8 @@ eng::Value NDKHelper::GetObjectFromJson(const json_t* json) {
         eng::Value::Dictionary dictionary;
         const char* key;
         json_t* value;
-        json_object_foreach(const_cast<json_t*>(json), key, value) dictionary.emplace(key, GetObjectFromJson(value));
+        json_object_foreach(const_cast<json_t*>(json), key, value)
+            dictionary.emplace(key, GetObjectFromJson(value));
         return eng::Value(std::move(dictionary));
     }
     case JSON_ARRAY: {
@@ -206,8 +217,8 @@ void CPPNativeCallHandler(const std::string& text) {
         return;
     }
     const json_t* name = json_object_get(root, "calling_method_name");
-    eng::trace::emit("recv", {{"name", std::string(json_is_string(name) ? json_string_value(name) : "")},
-                              {"json", text}});
+    eng::trace::emit(
+        "recv", {{"name", std::string(json_is_string(name) ? json_string_value(name) : "")}, {"json", text}});
     NDKHelper::HandleMessage(name, json_object_get(root, "calling_method_params"));
     json_decref(root);
 }

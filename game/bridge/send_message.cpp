@@ -28,4 +28,6 @@ void SendMessageWithParams(const std::string& methodName, const eng::Value* para
     eng::HostChannel::getInstance()->sendToHost(text);
 }
 
-eng::Value bundleIdParams(const std::string& id) { return eng::Value(eng::Value::Dictionary{{"bundleid", id}}); }
+eng::Value bundleIdParams(const std::string& id) {
+    return eng::Value(eng::Value::Dictionary{{"bundleid", id}});
+}

@@ -71,9 +71,12 @@ void addHostFlags(eng::Runner& runner) {
 HostSettings hostSettingsFromFlags() {
     HostSettings settings;
     std::string mode = eng::Runner::flag("--host-mode");
-    if (mode == "silent") settings.mode = HostSettings::Mode::Silent;
-    else if (mode == "no-ads") settings.mode = HostSettings::Mode::NoAds;
-    else if (!mode.empty() && mode != "normal") eng::log::warn(kTag, "unknown --host-mode %s; using normal", mode.c_str());
+    if (mode == "silent")
+        settings.mode = HostSettings::Mode::Silent;
+    else if (mode == "no-ads")
+        settings.mode = HostSettings::Mode::NoAds;
+    else if (!mode.empty() && mode != "normal")
+        eng::log::warn(kTag, "unknown --host-mode %s; using normal", mode.c_str());
     readNumber("--host-banner-height", settings.bannerHeight);
     readNumber("--host-banner-delay", settings.bannerDelay);
     readNumber("--host-ad-seconds", settings.advertSeconds);
@@ -109,7 +112,8 @@ void DesktopHost::build() {
     auto picture = eng::Sprite::create("host/house_ad.png");
     picture->setAnchorPoint(eng::Vec2(0.f, 0.f));
     eng::Size size = picture->getContentSize();
-    if (size.width > 0.f && size.height > 0.f) picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
+    if (size.width > 0.f && size.height > 0.f)
+        picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
     advert->addChild(picture, 0);
     auto close = eng::Sprite::create("host/house_close.png");
     close->setName("hostClose");
@@ -139,7 +143,8 @@ void DesktopHost::listenForTouches() {
     listener_->onTouchCancelled = [this, weak](eng::Touch*, eng::Event*) {
         if (!weak.expired()) pressOnClose_ = false;
     };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_, kTouchPriority);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener_,
+                                                                                          kTouchPriority);
 }
 
 void DesktopHost::receiveFromGame(const std::string& text) {
@@ -153,15 +158,19 @@ void DesktopHost::receiveFromGame(const std::string& text) {
     bool noAds = settings_.mode == HostSettings::Mode::NoAds;
     if (method == "loadAdMobBanner") {
         // Never answered inside the send: the game registers its listener right after sending.
-        if (noAds) answerLater(0.f, "returnFromBanner", "0");
-        else answerLater(settings_.bannerDelay, "returnFromBanner", std::to_string(settings_.bannerHeight));
+        if (noAds)
+            answerLater(0.f, "returnFromBanner", "0");
+        else
+            answerLater(settings_.bannerDelay, "returnFromBanner", std::to_string(settings_.bannerHeight));
     } else if (method == "showAd") {
         if (!noAds) showBanner();
     } else if (method == "hideAd") {
         hideBanner();
     } else if (method == "loadAdMobInterstitial") {
-        if (noAds) answerLater(0.f, "onCloseReturn", "");
-        else showAdvert();
+        if (noAds)
+            answerLater(0.f, "onCloseReturn", "");
+        else
+            showAdvert();
     }
     // "requestAdMobInterstitial": the advertisement is prepared; nothing to see.
 }
@@ -171,7 +180,8 @@ void DesktopHost::answer(const std::string& method, const std::string& bundleid)
 }
 
 void DesktopHost::answerLater(float seconds, const std::string& method, const std::string& bundleid) {
-    runAction(act::sequence({act::delay(seconds), act::call([this, method, bundleid] { answer(method, bundleid); })}));
+    runAction(act::sequence(
+        {act::delay(seconds), act::call([this, method, bundleid] { answer(method, bundleid); })}));
 }
 
 bool DesktopHost::isBannerShown() const { return banner_->isVisible(); }
@@ -183,7 +193,8 @@ eng::Vec2 DesktopHost::closeButtonPosition() const { return close_->getPosition(
 void DesktopHost::showBanner() {
     eng::Size size = banner_->getContentSize();
     float band = bannerBandHeight(settings_.bannerHeight);
-    if (size.width > 0.f && size.height > 0.f) banner_->setScale(kDesignWidth / size.width, band / size.height);
+    if (size.width > 0.f && size.height > 0.f)
+        banner_->setScale(kDesignWidth / size.width, band / size.height);
     banner_->setVisible(true);
 }
 

@@ -51,8 +51,11 @@ TEST_F(LoadBannerTest, EachCallWithBannersAllowedAsksAgainAndKeepsOneSelector) {
     stored::bannerAllowed.set(true);
     layer->setSceneScale(layer);
     layer->setSceneScale(layer);
-    EXPECT_THAT(sent, ElementsAre(R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})",
-                                  R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})"));
+    EXPECT_THAT(
+        sent,
+        ElementsAre(
+            R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})",
+            R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})"));
     ASSERT_EQ(bannerEntries(), 1u);
     EXPECT_EQ(NDKHelper::selectorList[0].getName(), "returnFromBanner");
     EXPECT_EQ(NDKHelper::selectorList[0].getTarget(), layer);
@@ -73,10 +76,15 @@ TEST(BannerScale, StaysWithinTheFrame) {
     const struct {
         int banner, screen;
         float scale;
-    } cases[] = {{100, 1920, 1.f - 100.f / 1920.f}, {0, 960, 1.f}, {960, 960, 0.f},
-                 {5000, 960, 0.f}, {-50, 960, 1.f}, {100, 0, 1.f}};
+    } cases[] = {{100, 1920, 1.f - 100.f / 1920.f},
+                 {0, 960, 1.f},
+                 {960, 960, 0.f},
+                 {5000, 960, 0.f},
+                 {-50, 960, 1.f},
+                 {100, 0, 1.f}};
     for (const auto& c : cases)
-        EXPECT_THAT(bannerScale(c.banner, c.screen), FloatNear(c.scale, 1e-6f)) << c.banner << " of " << c.screen;
+        EXPECT_THAT(bannerScale(c.banner, c.screen), FloatNear(c.scale, 1e-6f))
+            << c.banner << " of " << c.screen;
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ TEST_F(BridgeTest, OutgoingTextIsCompactAsciiJsonByteForByte) {
         {"no parameters", "showAd", false, {}, R"({"calling_method_name":"showAd"})"},
         {"banner request", "loadAdMobBanner", true, bundleIdParams("loadADMob"),
          R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})"},
-        {"non-ASCII escaped", "hideAd", true, dict({{"bundleid", "Br\xC3\xBC" "de \xF0\x9F\x92\x8D"}}),
+        {"non-ASCII escaped", "hideAd", true,
+         dict({{"bundleid",
+                "Br\xC3\xBC"
+                "de \xF0\x9F\x92\x8D"}}),
          R"({"calling_method_name":"hideAd","calling_method_params":{"bundleid":"Br\u00FCde \uD83D\uDC8D"}})"},
         {"arrays and nothing", "x", true, Value(Value::Array{"a", Value(), dict({})}),
          R"({"calling_method_name":"x","calling_method_params":["a",null,{}]})"},
@@ -225,14 +228,23 @@ TEST_F(BridgeTest, TheReportedHeightIsReadLikeADecimalNumber) {
         const char* bundleid;
         const char* stored;
     } cases[] = {
-        {R"("150")", "150"},   {R"("  -12px")", "-12"}, {R"("+7")", "7"},     {R"("abc")", "0"},
-        {R"("")", "0"},        {R"("- 5")", "0"},       {"100", "100"},       {"true", "1"},
-        {"null", "0"},         {R"({"a":1})", "0"},     {R"("99999999999999")", "2147483647"},
+        {R"("150")", "150"},
+        {R"("  -12px")", "-12"},
+        {R"("+7")", "7"},
+        {R"("abc")", "0"},
+        {R"("")", "0"},
+        {R"("- 5")", "0"},
+        {"100", "100"},
+        {"true", "1"},
+        {"null", "0"},
+        {R"({"a":1})", "0"},
+        {R"("99999999999999")", "2147483647"},
         {R"("-99999999999999")", "-2147483648"},
     };
     for (const auto& c : cases) {
-        std::string text = std::string(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":)") +
-                           c.bundleid + "}}";
+        std::string text =
+            std::string(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":)") +
+            c.bundleid + "}}";
         receive(text);
         EXPECT_EQ(setting("adData"), c.stored) << c.bundleid;
     }
@@ -252,9 +264,16 @@ TEST_F(BridgeTest, BadIncomingTextGivesOnlyTheErrorLine) {
         for (int i = 0; i < 40; ++i) s += "}";
         return s;
     }();
-    const std::string huge = R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"1","pad":")" +
-                             std::string(70 * 1024, 'x') + R"("}})";
-    const std::string cases[] = {"{oops", "", "\"calling_method_name\"", "{\"a\":\n\"unterminated", deep, nestedObjects, huge,
+    const std::string huge =
+        R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"1","pad":")" +
+        std::string(70 * 1024, 'x') + R"("}})";
+    const std::string cases[] = {"{oops",
+                                 "",
+                                 "\"calling_method_name\"",
+                                 "{\"a\":\n\"unterminated",
+                                 deep,
+                                 nestedObjects,
+                                 huge,
                                  std::string("{\"calling_method_name\":\"x\0y\"}", 28)};
     size_t logged = 0;
     for (const std::string& text : cases) {
@@ -274,7 +293,9 @@ TEST_F(BridgeTest, TextFromAnotherThreadIsDeliveredOnTheMainThread) {
     auto target = makeListener();
     putOnStage(target);
     NDKHelper::AddSelector("g", "ping", ndkSelector(&Listener::got), target.get());
-    std::thread([] { eng::HostChannel::getInstance()->receiveFromHost(R"({"calling_method_name":"ping"})"); }).join();
+    std::thread([] {
+        eng::HostChannel::getInstance()->receiveFromHost(R"({"calling_method_name":"ping"})");
+    }).join();
     EXPECT_EQ(target->calls, 0);
     advance(2.0 / 30.0);
     EXPECT_EQ(target->calls, 1);

@@ -19,7 +19,8 @@ protected:
         HostSettings settings;
         settings.mode = mode;
         host = DesktopHost::install(settings);
-        eng::HostChannel::getInstance()->setGameReceiver([this](const std::string& text) { answers.push_back(text); });
+        eng::HostChannel::getInstance()->setGameReceiver(
+            [this](const std::string& text) { answers.push_back(text); });
         director()->runWithScene(eng::Scene::create());
     }
     void fromGame(const char* method) {
@@ -105,13 +106,16 @@ TEST_F(DesktopHostTest, SilentAnswersNothingAndNoAdsAnswersAtOnceShowingNothing)
     EXPECT_FALSE(host->isBannerShown());
     EXPECT_FALSE(host->isAdvertShown());
     advance(1.0 / 30.0);
-    EXPECT_THAT(answers, ElementsAre(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"0"}})",
-                                     kCloseAnswer));
+    EXPECT_THAT(
+        answers,
+        ElementsAre(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"0"}})",
+                    kCloseAnswer));
 }
 
 TEST_F(DesktopHostTest, TextThatIsNoMessageIsIgnored) {
     start(HostSettings::Mode::Normal);
-    for (const char* text : {"", "{", "[]", R"({"calling_method_name":5})"}) eng::HostChannel::getInstance()->sendToHost(text);
+    for (const char* text : {"", "{", "[]", R"({"calling_method_name":5})"})
+        eng::HostChannel::getInstance()->sendToHost(text);
     advance(1.0);
     EXPECT_THAT(answers, IsEmpty());
 }

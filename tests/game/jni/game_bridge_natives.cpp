@@ -22,7 +22,7 @@ std::unique_ptr<GameApp> app;
 // The calling Java thread becomes the main thread; the game starts as the native library would
 // start it, then a screen asks the host for its banner.
 extern "C" JNIEXPORT void JNICALL Java_net_vexa_Pellavine_GameBridgeTestMain_startGame(JNIEnv* env, jclass,
-                                                                                      jstring dataDir) {
+                                                                                       jstring dataDir) {
     const char* dir = env->GetStringUTFChars(dataDir, nullptr);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -46,7 +46,7 @@ extern "C" JNIEXPORT void JNICALL Java_net_vexa_Pellavine_GameBridgeTestMain_ste
 }
 
 extern "C" JNIEXPORT jint JNICALL Java_net_vexa_Pellavine_GameBridgeTestMain_storedInt(JNIEnv* env, jclass,
-                                                                                      jstring key) {
+                                                                                       jstring key) {
     const char* name = env->GetStringUTFChars(key, nullptr);
     std::string text;
     bool present = eng::UserDefault::getInstance()->textForKey(name, text);

@@ -40,7 +40,8 @@ protected:
         director()->setAnimationInterval(1.0 / 30.0);
         NDKHelper::selectorList.clear();
         NDKHelper::installReceiver();
-        eng::HostChannel::getInstance()->setHostSink([this](const std::string& text) { sent.push_back(text); });
+        eng::HostChannel::getInstance()->setHostSink(
+            [this](const std::string& text) { sent.push_back(text); });
         traceListener_ = eng::trace::addListener([this](const eng::trace::Event& e) { events.push_back(e); });
     }
 
