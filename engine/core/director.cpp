@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "../input/event_dispatcher.h"
@@ -19,10 +20,13 @@ struct Director::Fade {
     double duration = 0.0;
     double elapsed = 0.0;
     Color3B color;
+    // A fade started during a frame starts counting with the next one, like an action would.
+    uint64_t startFrame = 0;
 };
 
 namespace {
 constexpr double kFadeTolerance = 1e-4;
+std::thread::id g_mainThread;
 
 // Scenes that have left the stage are released at the start of the next frame rather than at
 // once: a replacement is usually asked for from inside the old scene's own code (a touch, a
@@ -61,7 +65,11 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
-      textureCache_(std::make_unique<TextureCache>()) {}
+      textureCache_(std::make_unique<TextureCache>()) {
+    g_mainThread = std::this_thread::get_id();
+}
+
+bool Director::isMainThread() const { return std::this_thread::get_id() == g_mainThread; }
 
 void Director::setOpenGLView(std::shared_ptr<GLView> view) { view_ = std::move(view); }
 
@@ -115,6 +123,7 @@ void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float seconds,
     fade_ = std::make_unique<Fade>();
     fade_->duration = seconds;
     fade_->color = color;
+    fade_->startFrame = frames_;
     // The old scene stops its business before the new one starts its own (music, timers).
     outgoing_->onExitTransitionDidStart();
     announce(*scene);
@@ -157,7 +166,7 @@ void Director::step(float dt) {
     std::shared_ptr<Scene> running = running_, outgoing = outgoing_;
     if (running) running->stepExtensions(dt);
     if (outgoing) outgoing->stepExtensions(dt);
-    if (fade_) {
+    if (fade_ && fade_->startFrame != frames_) {
         fade_->elapsed += dt;
         if (fade_->elapsed + kFadeTolerance >= fade_->duration) finishFade();
     }

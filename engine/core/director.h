@@ -75,6 +75,9 @@ public:
     void setNotificationNode(std::shared_ptr<Node> node);
     Node* getNotificationNode() const { return notification_.get(); }
 
+    // Whether the caller runs on the game's thread (the one that first asked for the Director).
+    bool isMainThread() const;
+
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
     EventDispatcher* getEventDispatcher() const { return dispatcher_.get(); }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "director.h"
+#include "scheduler.h"
 #include "trace.h"
 
 namespace eng::log {
@@ -40,7 +42,14 @@ const char* levelName(Level level) {
 void write(Level level, const std::string& tag, const std::string& text) {
     if (level == Level::Error) ++g_errors;
     if (!g_quiet) std::fprintf(stderr, "[%s] %s: %s\n", levelName(level), tag.c_str(), text.c_str());
-    trace::emit("log", {{"tag", tag}, {"level", std::string(levelName(level))}, {"text", text}});
+    // The trace belongs to the game's thread; a line from elsewhere (the host calling in) joins
+    // it at the start of the next frame.
+    auto emit = [level, tag, text] {
+        trace::emit("log", {{"tag", tag}, {"level", std::string(levelName(level))}, {"text", text}});
+    };
+    auto* director = Director::getInstance();
+    if (director->isMainThread()) emit();
+    else director->getScheduler()->performInMainThread(emit);
 }
 
 #define PELLAVINE_LOG_BODY(level)             \

@@ -104,6 +104,21 @@ TEST_F(DirectorTest, AnInstantReplacementExitsAtOnceAndReleasesOnTheNextFrame) {
     EXPECT_TRUE(a.expired());
 }
 
+TEST_F(DirectorTest, AFadeAskedForDuringAFrameStartsCountingOnTheNext) {
+    auto a = make("A");
+    director()->runWithScene(a);
+    a->runAction(act::sequence({act::delay(0.1f), act::call([&] {
+                                    director()->replaceSceneWithFade(make("B"), 0.5f, Color3B::black());
+                                })}));
+    a = nullptr;
+    int frames = 0;
+    do {
+        director()->step(kFrame);
+        ++frames;
+    } while (director()->getOutgoingScene() || frames < 3);
+    EXPECT_EQ(frames, 3 + 15);
+}
+
 TEST_F(DirectorTest, AChildAddedToTheIncomingSceneFinishesEnteringWithTheFade) {
     director()->runWithScene(make("A"));
     auto b = make("B");

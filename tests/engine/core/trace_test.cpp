@@ -1,5 +1,7 @@
 #include "engine/core/trace.h"
 
+#include <thread>
+
 #include "engine/core/log.h"
 #include "stage.h"
 
@@ -98,6 +100,17 @@ TEST_F(TraceTest, LogLinesGoToTheTraceAndErrorsAreCounted) {
     EXPECT_EQ(trace::valueText(*events[1].field("text")), "missing image " + longText);
     EXPECT_EQ(trace::valueText(*events[1].field("level")), "error");
     EXPECT_EQ(log::errorCount(), 1u);
+}
+
+TEST_F(TraceTest, ALineLoggedOnAnotherThreadJoinsTheTraceOnTheNextFrame) {
+    log::resetErrorCount();
+    std::thread host([] { log::error("jni", "from the host"); });
+    host.join();
+    EXPECT_EQ(log::errorCount(), 1u);
+    EXPECT_TRUE(events.empty());
+    director()->step(kFrame);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(trace::valueText(*events[0].field("text")), "from the host");
 }
 
 }  // namespace
