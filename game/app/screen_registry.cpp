@@ -1,11 +1,16 @@
 #include "app/screen_registry.h"
 
 #include "app/test_frame_screen.h"
+#include "screens/GamePlaySceneSelection.h"
+#include "screens/PopupTestScreen.h"
 
 std::vector<ScreenEntry> screenRegistry() {
     return {
         // For the application frame's script tests only; no flow of the game leads here.
         {"TestFrameScreen", [] { return TestFrameScreen::createScene(); }},
+        {"GamePlaySceneSelection", [] { return GamePlaySceneSelection::createScene(); }},
+        // For the level-complete popup's script tests only.
+        {"PopupTestScreen", [] { return PopupTestScreen::createScene(); }},
     };
 }
 

@@ -1,0 +1,236 @@
+#include "screens/GamePlaySceneSelection.h"
+
+#include <string>
+
+#include "base/stored_settings.h"
+#include "engine/core/action.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/device.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/timeline.h"
+#include "screens/LevelUp.h"
+#include "screens/screen_children.h"
+
+namespace act = eng::act;
+
+namespace {
+
+constexpr const char* kTag = "GamePlaySceneSelection";
+
+// Where the home button leads. The main menu takes this place once it exists; until then the
+// map opens again.
+std::shared_ptr<eng::Scene> homeScene() { return GamePlaySceneSelection::createScene(); }
+
+const eng::Vec2 kParticleRest(320.f, 480.f);
+
+// Stop 0 stands for "none yet" and for the last level alike.
+int handStop(int storedLevel) { return storedLevel == 10 ? 0 : storedLevel; }
+
+}  // namespace
+
+// --- created ------------------------------------------------------------------------------------
+
+std::shared_ptr<eng::Scene> GamePlaySceneSelection::createScene() {
+    auto layer = create();
+    if (!layer) return nullptr;
+    auto scene = eng::Scene::create();
+    scene->setName("GamePlaySceneSelection");
+    scene->addChild(layer);
+    return scene;
+}
+
+std::shared_ptr<GamePlaySceneSelection> GamePlaySceneSelection::create() {
+    auto layer = std::make_shared<GamePlaySceneSelection>();
+    return layer->init() ? layer : nullptr;
+}
+
+bool GamePlaySceneSelection::init() {
+    setName("GamePlaySceneSelection");
+    eng::Director* director = eng::Director::getInstance();
+    director->getTextureCache()->removeAllTextures();
+    eng::EventDispatcher* events = director->getEventDispatcher();
+
+    eng::Device::setAccelerometerEnabled(true);
+    accelerationListener = eng::EventListenerAcceleration::create([](eng::Acceleration*, eng::Event*) {});
+    events->addEventListenerWithSceneGraphPriority(accelerationListener, this);
+
+    touchListener = eng::EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+    touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
+    events->addEventListenerWithSceneGraphPriority(touchListener, this);
+
+    auto cover = eng::Sprite::create("black.png");
+    cover->setName("cover");
+    cover->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    cover->setScale(9.8f, 10.f);
+    cover->setPosition(eng::Vec2(0.f, 960.f));
+    addChild(cover, 20);
+
+    ready = false;
+
+    for (const char* file : {"particles/moveParticle.plist", "particles/click.plist",
+                             "particles/endScene.plist", "particles/sceneEndMini.plist",
+                             "particles/heartFall.plist", "particles/change.plist"})
+        particlesToAdd.push_back(eng::ParticleSystem::create(file));
+    trailParticle = particlesToAdd[0].get();
+    trailParticle->setName("trailParticle");
+    clickParticle = particlesToAdd[1].get();
+    clickParticle->setName("clickParticle");
+
+    root = addChild(eng::SceneReader::createNode("selection.csb"), 0);
+    boardTimeline = eng::SceneReader::createTimeline("selection.csb");
+    root->runAction(boardTimeline);
+    boardTimeline->gotoFrameAndPause(0);
+
+    homeButtonToAdd = eng::Sprite::create("home.png");
+    homeButtonToAdd->setName("homeButton");
+    homeButton = homeButtonToAdd.get();
+
+    auto overlay = eng::SceneReader::createNode("snapShot.csb");
+    requireChild<eng::Node>(requireChild<eng::Node>(overlay.get(), "frame"), "pic");
+    photoTimeline = eng::SceneReader::createTimeline("snapShot.csb");
+    photoOverlay = addChild(overlay, 3);
+    photoOverlay->runAction(photoTimeline);
+
+    cloud = requireChild<eng::Node>(root, "cloudBg");
+    cloudTimeline = eng::SceneReader::createTimeline("selectioncloud.csb");
+    cloud->runAction(cloudTimeline);
+    cloudTimeline->gotoFrameAndPause(0);
+    cloudTimeline->play("cloudMove", true);
+
+    indicator = requireChild<eng::Node>(root, "indiBg");
+    indicatorTimeline = eng::SceneReader::createTimeline("Selectionindi.csb");
+    indicator->runAction(indicatorTimeline);
+    indicatorTimeline->gotoFrameAndPause(0);
+
+    hand = requireChild<eng::Node>(indicator, "indication");
+    handTimeline = eng::SceneReader::createTimeline("HandAni1.csb");
+    hand->runAction(handTimeline);
+    handTimeline->gotoFrameAndPause(0);
+    handTimeline->play("HandAni", true);
+
+    for (int i = 0; i < 10; ++i) levelButtons[i] = requireChild<eng::Node>(root, "No" + std::to_string(i));
+    return true;
+}
+
+// --- entered ------------------------------------------------------------------------------------
+
+void GamePlaySceneSelection::onEnter() {
+    loadAd::onEnter();
+    if (homeButtonToAdd) {
+        homeButton->setPosition(eng::Vec2(60.f, 40.f));
+        addChild(std::move(homeButtonToAdd), 1);
+    }
+    for (auto& system : particlesToAdd) {
+        system->setPosition(kParticleRest);
+        eng::ParticleSystem* raw = system.get();
+        addChild(std::move(system), 6);
+        raw->stopSystem();
+    }
+    particlesToAdd.clear();
+    createExitMenu();
+}
+
+void GamePlaySceneSelection::createExitMenu() {
+    // Over the map, with no menu and the map as its layer, at global z 10 and local z 30; it
+    // also turns touches back on 3 s after it is made. Until it exists the opening does that.
+}
+
+void GamePlaySceneSelection::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    disableSceneTouch();
+    runOpening();
+    ready = true;
+    runTrail();
+}
+
+// The board comes in, then the hand moves to the stop of the level last left, and only then may
+// the child choose.
+void GamePlaySceneSelection::runOpening() {
+    runAction(act::sequence({
+        act::delay(2.0f),
+        act::call([this] { boardTimeline->play("itemComing", false); }),
+        act::delay(2.5f),
+        act::call([this] {
+            int n = handStop(stored::HandPointerPosition.get());
+            indicatorTimeline->play("point" + std::to_string(n), false);
+            enableSceneTouch();
+            boardTimeline->play("BoardAni", true);
+        }),
+    }));
+}
+
+void GamePlaySceneSelection::runTrail() {
+    trailParticle->setPosition(eng::Vec2(89.17f, 123.18f));
+    trailParticle->runAction(act::sequence({
+        act::delay(2.0f),
+        act::call([this] { trailParticle->resetSystem(); }),
+        act::moveTo(0.5f, eng::Vec2(585.96f, 77.03f)),
+        act::moveTo(0.3f, eng::Vec2(494.91f, 275.47f)),
+        act::moveTo(0.3f, eng::Vec2(108.42f, 364.83f)),
+        act::moveTo(0.3f, eng::Vec2(557.68f, 511.02f)),
+        act::moveTo(0.3f, eng::Vec2(687.64f, 374.54f)),
+        act::moveTo(0.3f, eng::Vec2(864.17f, 369.69f)),
+        act::moveBy(0.3f, eng::Vec2(100.f, 0.f)),
+        act::call([this] { trailParticle->stopSystem(); }),
+    }));
+}
+
+// --- touched ------------------------------------------------------------------------------------
+
+bool GamePlaySceneSelection::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    if (!isSceneTouchEnable()) return false;
+    eng::Vec2 point = convertToNodeSpace(touch->getLocation());
+    clickParticle->setPosition(point);
+    clickParticle->resetSystem();
+
+    if (homeButton->getBoundingBox().containsPoint(point)) {
+        prepareToLeave();
+        runScene(homeScene());
+        return false;
+    }
+    for (int i = 0; i < 10; ++i) {
+        eng::Node* stop = levelButtons[i];
+        // Straight from the world into the stop's parent, so a map pressed below the banner
+        // still finds the stop under the finger.
+        eng::Vec2 inParent = stop->getParent()->convertToNodeSpace(touch->getLocation());
+        if (!ready || !stop->getBoundingBox().containsPoint(inParent)) continue;
+        selectedLevel = i;
+        eng::log::debug(kTag, "selected  = %d", i);
+        unsigned level = unsigned(i + 1);
+        if (!LevelUp::hasActivity(level)) {
+            LevelUp::runSceneNumber(level);  // says the level is not there yet; the map stays
+            continue;
+        }
+        prepareToLeave();
+        LevelUp::runSceneNumber(level);
+        return true;  // one fade only, even where two stops overlap
+    }
+    return true;
+}
+
+// Leaving: no listener may answer any more, and the map's sequences and sounds end here.
+void GamePlaySceneSelection::prepareToLeave() {
+    eng::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+    stopAllActions();
+    stopAllEffect();
+    playEffect("sounds/selection.mp3", false);
+}
+
+// A touch on the map does all it does when it begins.
+void GamePlaySceneSelection::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void GamePlaySceneSelection::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void GamePlaySceneSelection::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
+    onTouchEnded(touch, event);
+}
