@@ -84,11 +84,10 @@ struct EventDispatcher::Impl {
     // above it; within a tree children below z 0, the node, then the rest; global z over all.
     std::vector<ListenerPtr> ordered(EventListener::Type type, const std::string* customName) const {
         std::vector<ListenerPtr> before, graph, after;
-        std::unordered_map<const Node*, std::vector<ListenerPtr>> byNode;
         for (auto& l : listeners) {
             if (l->getType() != type) continue;
             if (customName && l->getCustomName() != *customName) continue;
-            if (l->getSceneGraphNode()) byNode[l->getSceneGraphNode()].push_back(l);
+            if (l->getSceneGraphNode()) graph.push_back(l);
             else if (l->getFixedPriority() < 0) before.push_back(l);
             else after.push_back(l);
         }
@@ -97,38 +96,46 @@ struct EventDispatcher::Impl {
         };
         std::stable_sort(before.begin(), before.end(), byPriority);
         std::stable_sort(after.begin(), after.end(), byPriority);
-
-        if (!byNode.empty()) {
-            struct Ranked {
-                float globalZ;
-                size_t visit;
-                const Node* node;
-            };
-            std::vector<Ranked> ranked;
-            size_t visit = 0;
-            auto walk = [&](auto&& self, const Node* n) -> void {
-                const auto& kids = n->sortedChildren();
-                size_t i = 0;
-                for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, kids[i]);
-                if (byNode.count(n)) ranked.push_back({n->getGlobalZOrder(), visit, n});
-                ++visit;
-                for (; i < kids.size(); ++i) self(self, kids[i]);
-            };
-            auto* director = Director::getInstance();
-            if (auto* scene = director->getRunningScene()) walk(walk, scene);
-            if (auto* note = director->getNotificationNode()) walk(walk, note);
-            // Topmost first: the reverse of drawing order.
-            std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-                return a.globalZ != b.globalZ ? a.globalZ > b.globalZ : a.visit > b.visit;
-            });
-            for (auto& r : ranked)
-                for (auto& l : byNode[r.node]) graph.push_back(l);
-        }
+        if (!graph.empty()) rankByDrawOrder(graph);
 
         std::vector<ListenerPtr> all = std::move(before);
         all.insert(all.end(), graph.begin(), graph.end());
         all.insert(all.end(), after.begin(), after.end());
         return all;
+    }
+
+    // Topmost first: the reverse of drawing order (global z, then the order of the walk).
+    // Listeners whose node is not on the stage are left out: they are paused anyway.
+    void rankByDrawOrder(std::vector<ListenerPtr>& graph) const {
+        struct Rank {
+            float globalZ;
+            size_t visit;
+        };
+        std::unordered_map<const Node*, Rank> ranks;
+        ranks.reserve(perNode.size());
+        size_t visit = 0;
+        auto walk = [&](auto&& self, const Node* n) -> void {
+            const auto& kids = n->sortedChildren();
+            size_t i = 0;
+            for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, kids[i]);
+            if (perNode.count(n)) ranks.emplace(n, Rank{n->getGlobalZOrder(), visit});
+            ++visit;
+            for (; i < kids.size(); ++i) self(self, kids[i]);
+        };
+        auto* director = Director::getInstance();
+        if (auto* scene = director->getRunningScene()) walk(walk, scene);
+        if (auto* note = director->getNotificationNode()) walk(walk, note);
+
+        std::vector<std::pair<Rank, ListenerPtr>> ranked;
+        ranked.reserve(graph.size());
+        for (auto& l : graph)
+            if (auto it = ranks.find(l->getSceneGraphNode()); it != ranks.end()) ranked.emplace_back(it->second, l);
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+            return a.first.globalZ != b.first.globalZ ? a.first.globalZ > b.first.globalZ
+                                                      : a.first.visit > b.first.visit;
+        });
+        graph.clear();
+        for (auto& r : ranked) graph.push_back(std::move(r.second));
     }
 };
 
