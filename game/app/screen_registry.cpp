@@ -3,9 +3,15 @@
 #include "app/test_frame_screen.h"
 #include "screens/GamePlaySceneSelection.h"
 #include "screens/PopupTestScreen.h"
+#include "screens/MainMenu.h"
+#include "screens/Policy.h"
+#include "screens/Splash.h"
 
 std::vector<ScreenEntry> screenRegistry() {
     return {
+        {"Policy", [] { return Policy::createScene(); }},
+        {"Splash", [] { return Splash::createScene(); }},
+        {"MainMenu", [] { return MainMenu::createScene(); }},
         // For the application frame's script tests only; no flow of the game leads here.
         {"TestFrameScreen", [] { return TestFrameScreen::createScene(); }},
         {"GamePlaySceneSelection", [] { return GamePlaySceneSelection::createScene(); }},

@@ -1,0 +1,224 @@
+#include "screens/MainMenu.h"
+
+#include <cstdio>
+
+#include "base/stored_settings.h"
+#include "bridge/send_message.h"
+#include "engine/automation/runner.h"
+#include "engine/core/action.h"
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/url_opener.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/timeline.h"
+#include "screens/GamePlaySceneSelection.h"
+#include "screens/screen_children.h"
+
+namespace act = eng::act;
+
+namespace {
+
+constexpr const char* kDefaultPublisher = "Pellavine Studio";
+constexpr float kIntroDelay = 1.f;       // from the end of the entry fade to the items coming in
+constexpr float kTitleDelay = 0.5f;      // then the title drops in
+constexpr float kIdleDelay = 2.5f;       // then everything settles into its loop
+constexpr float kStarsBeforeMap = 1.f;   // the play button's burst of stars, before the fade
+
+std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const char* file) {
+    auto timeline = eng::SceneReader::createTimeline(file);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline;
+}
+
+eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* file, eng::Vec2 at) {
+    auto particle = eng::ParticleSystem::create(file);
+    particle->setPosition(at);
+    particle->stopSystem();
+    return static_cast<eng::ParticleSystem*>(parent->addChild(particle, 6));
+}
+
+// A button's box lies in its parent's space; the point is carried there from the world.
+bool touches(const eng::Node* button, eng::Vec2 world) {
+    const eng::Node* parent = button->getParent();
+    eng::Vec2 local = parent ? parent->convertToNodeSpace(world) : world;
+    return button->getBoundingBox().containsPoint(local);
+}
+
+bool isUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+}  // namespace
+
+std::string publisherStoreLink(const std::string& publisher) {
+    std::string link = "market://search?q=pub:";
+    for (unsigned char c : publisher) {
+        if (isUnreserved(c)) {
+            link += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            link += escaped;
+        }
+    }
+    return link;
+}
+
+std::shared_ptr<eng::Scene> MainMenu::createScene() {
+    auto layer = create();
+    if (!layer) return nullptr;
+    auto scene = eng::createSceneWithPhysics();
+    scene->setName("MainMenu");
+    scene->addChild(layer);
+    return scene;
+}
+
+std::shared_ptr<MainMenu> MainMenu::create() {
+    auto layer = std::make_shared<MainMenu>();
+    return layer->init() ? layer : nullptr;
+}
+
+// --- created ---------------------------------------------------------------------------------
+
+bool MainMenu::init() {
+    setName("MainMenu");
+    eng::Director* director = eng::Director::getInstance();
+    director->getTextureCache()->removeAllTextures();
+
+    touchListener = eng::EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+    touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
+
+    stored::HandPointerPosition.set(0);
+
+    auto rootNode = eng::SceneReader::createNode("MainMenu.csb");
+    rootNode->setPosition(eng::Vec2(320.f, 480.f));
+    rootNode->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    root = addChild(rootNode, 0);
+    mainTimeline = runPausedTimeline(root, "MainMenu.csb");
+
+    moreFun = requireChild<eng::Node>(root, "moreFun");
+    moreFunTimeline = runPausedTimeline(moreFun, "MoreFun.csb");
+    title = requireChild<eng::Node>(root, "Title");
+    titleTimeline = runPausedTimeline(title, "MainTitle.csb");
+    playButton = requireChild<eng::Node>(root, "Play");
+    playTimeline = runPausedTimeline(playButton, "MainPlay.csb");
+    playStar = requireChild<eng::ParticleSystem>(playButton, "star");
+    playStar->stopSystem();
+
+    buildCharacter(character1, "Ch1", "MainCh1.csb", character1Breathing, character1Action);
+    buildCharacter(character2, "Ch2", "MainCh2.csb", character2Breathing, character2Action);
+
+    fingerParticle = addStoppedParticle(this, "particles/tinyExp.plist", eng::Vec2(320.f, 480.f));
+    starsParticle = addStoppedParticle(this, "particles/starsExplosion.plist", eng::Vec2(182.f, 526.f));
+    return true;
+}
+
+// Two players of one file on one character: the breathing never stops, the action plays over it.
+void MainMenu::buildCharacter(eng::Node*& character, const char* childName, const char* file,
+                              std::shared_ptr<eng::Timeline>& breathing, std::shared_ptr<eng::Timeline>& action) {
+    character = requireChild<eng::Node>(root, childName);
+    breathing = runPausedTimeline(character, file);
+    breathing->play("Breathing", true);
+    action = runPausedTimeline(character, file);
+}
+
+// --- entered ---------------------------------------------------------------------------------
+
+void MainMenu::onEnter() {
+    loadAd::onEnter();
+    playbackGroundMusic("sounds/bg.mp3");
+    addSoundButton(60.f, 870.f, this);
+
+    // Fills the band above the frame that a banner frees on the screens that shrink for it.
+    auto cover = eng::Sprite::create("black.png");
+    cover->setName("cover");
+    cover->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    cover->setScale(9.8f, 10.f);
+    cover->setPosition(eng::Vec2(0.f, 960.f));
+    addChild(cover, 20);
+
+    stored::bannerAllowed.set(true);
+    std::shared_ptr<eng::Layer> panel = createMoreAppsPanel();
+    stored::isAdShowing.set(false);
+    stored::isOnMain.set(true);
+    SendMessageWithParams("hideAd", nullptr);
+    // The menu never makes room for the banner: it undoes what an earlier fit did.
+    setScaleY(1.f);
+    if (panel) moreAppsPanel = static_cast<eng::Layer*>(addChild(panel, 30));
+}
+
+std::shared_ptr<eng::Layer> MainMenu::createMoreAppsPanel() { return nullptr; }
+
+void MainMenu::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    playEffect("sounds/welcome.mp3", false);
+    runIntro();
+}
+
+void MainMenu::runIntro() {
+    runAction(act::sequence({act::delay(kIntroDelay), act::call([this] { mainTimeline->play("itemCome", false); }),
+                             act::delay(kTitleDelay), act::call([this] { titleTimeline->play("TitleCome", false); }),
+                             act::delay(kIdleDelay), act::call([this] { startIdleLoops(); })}));
+}
+
+void MainMenu::startIdleLoops() {
+    character1Action->play("MainAni0", true);
+    character2Action->play("MainAni0", true);
+    playTimeline->play("playAni", true);
+    moreFunTimeline->play("moreAni", true);
+    titleTimeline->play("TitleAni", true);
+}
+
+// --- touched ---------------------------------------------------------------------------------
+
+bool MainMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    if (!isSceneTouchEnable()) return false;
+    eng::Vec2 world = touch->getLocation();
+    // A touch on both buttons opens the store and still goes on to the map.
+    if (touches(moreFun, world)) openPublisherPage();
+    if (touches(playButton, world)) {
+        leaveForMap();
+        return false;
+    }
+    return true;
+}
+
+void MainMenu::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    fingerParticle->setPosition(convertTouchToNodeSpace(*touch));
+}
+
+void MainMenu::onTouchEnded(eng::Touch*, eng::Event*) { fingerParticle->stopSystem(); }
+
+void MainMenu::openPublisherPage() {
+    stopAllEffect();
+    playEffect("sounds/selection.mp3", false);
+    std::string publisher = eng::Runner::flag("--publisher");
+    eng::UrlOpener::open(publisherStoreLink(publisher.empty() ? kDefaultPublisher : publisher));
+}
+
+// --- left --------------------------------------------------------------------------------------
+
+void MainMenu::leaveForMap() {
+    stopAllEffect();
+    playEffect("sounds/selection.mp3", false);
+    disableSceneTouch();
+    eng::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+    playStar->resetSystem();
+    playButton->runAction(act::sequence({act::delay(kStarsBeforeMap), act::call([this] {
+                                             unscheduleAllCallbacks();
+                                             stopAllActions();
+                                             runScene(GamePlaySceneSelection::createScene());
+                                         })}));
+}

@@ -1,0 +1,109 @@
+#include "screens/Splash.h"
+
+#include "base/stored_settings.h"
+#include "engine/core/action.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/texture.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/http_client.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/timeline.h"
+#include "screens/MainMenu.h"
+
+namespace act = eng::act;
+
+namespace {
+
+constexpr float kFetchSeconds = 5.f;   // how long the promotion fetch may take
+constexpr float kLeaveDelay = 1.f;     // from the end of the fetch to the change of screen
+constexpr float kSoundDelay = 1.f;     // from the end of the entry fade to the logo's sound
+constexpr float kSoundLength = 1.66f;  // "allPubSounds/vexa.mp3"
+
+eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* file, eng::Vec2 at) {
+    auto particle = eng::ParticleSystem::create(file);
+    particle->setPosition(at);
+    particle->stopSystem();
+    return static_cast<eng::ParticleSystem*>(parent->addChild(particle, 6));
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> Splash::createScene() {
+    auto layer = create();
+    if (!layer) return nullptr;
+    auto scene = eng::Scene::create();
+    scene->setName("Splash");
+    scene->addChild(layer);
+    return scene;
+}
+
+std::shared_ptr<Splash> Splash::create() {
+    auto layer = std::make_shared<Splash>();
+    return layer->init() ? layer : nullptr;
+}
+
+bool Splash::init() {
+    setName("Splash");
+    eng::Director::getInstance()->getTextureCache()->removeAllTextures();
+    resetPromotionState();
+
+    podiumParticle = addStoppedParticle(this, "particles/onPodium.plist", eng::Vec2(320.f, 430.f));
+    candyParticle = addStoppedParticle(this, "particles/candy_0.plist", eng::Vec2(320.f, 420.f));
+
+    auto logoNode = eng::SceneReader::createNode("splashPortVEXA.csb");
+    logoTimeline = eng::SceneReader::createTimeline("splashPortVEXA.csb");
+    logoTimeline->gotoFrameAndPause(0);
+    logoNode->setPosition(eng::Vec2(320.f, 480.f));
+    logoNode->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    logo = addChild(logoNode, 0);
+    logo->runAction(logoTimeline);
+
+    startPromotionFetch();
+
+    logo->runAction(act::sequence({act::delay(kFetchSeconds), act::call([this] {
+                                       if (leaving) return;
+                                       // Dropped requests never answer; the feed keeps what it stored.
+                                       eng::HttpClient::destroyInstance();
+                                       goToMainMenu();
+                                   })}));
+    return true;
+}
+
+void Splash::resetPromotionState() {
+    stored::rulesMetaResponce.set("NULL");
+    stored::rulesExitMetaResponce.set("NULL");
+    stored::exitImagePath.set("NULL");
+    stored::adImagePath.set("NULL");
+    stored::newImagePath.set("NULL");
+    stored::laodingImages.set(true);
+    stored::downloadAdImageComplete.set(false);
+    stored::downloadExitImageComplete.set(false);
+    stored::downloadThumbImageComplete.set(false);
+}
+
+// The one place the promotion feed's fetch starts, once the feed exists; until then the splash
+// only times the fetch's window.
+void Splash::startPromotionFetch() {}
+
+void Splash::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    runAction(act::sequence({act::call([this] { logoTimeline->play("timeLineSN", false); }), act::delay(kSoundDelay),
+                             act::call([this] {
+                                 podiumParticle->resetSystem();
+                                 playEffect("allPubSounds/vexa.mp3", false);
+                             }),
+                             act::delay(kSoundLength)}));
+}
+
+void Splash::goToMainMenu() {
+    if (leaving) return;
+    eng::log::debug("Splash", "load next scene crash");
+    leaving = true;
+    runAction(act::sequence({act::delay(kLeaveDelay), act::call([] {
+                                 eng::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+                                 runScene(MainMenu::createScene());
+                             })}));
+}
