@@ -4,7 +4,11 @@
 // Scene life: a scene run first gets onEnter and at once onEnterTransitionDidFinish. On a fade
 // the incoming scene gets onEnter when the fade starts and onEnterTransitionDidFinish when it
 // ends; the outgoing one gets onExitTransitionDidStart when the fade starts and onExit when it
-// ends, then is released. Touches that arrive during a fade are dropped.
+// ends, then is released. Touches that arrive during a fade are dropped. A replacement asked
+// for during a fade first completes that fade at once, then starts its own. A scene that has
+// left is released only once no code of it can be running: at the end of the frame whose fade
+// ended, or at the start of the next frame after replaceScene (usually asked for by a handler of
+// the scene itself).
 //
 // Each scene that enters emits the trace event "scene" with its name (the screen's class name).
 //
