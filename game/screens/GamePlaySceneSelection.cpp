@@ -15,6 +15,7 @@
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
 #include "screens/LevelUp.h"
+#include "screens/MainMenu.h"
 #include "screens/screen_children.h"
 
 namespace act = eng::act;
@@ -23,9 +24,8 @@ namespace {
 
 constexpr const char* kTag = "GamePlaySceneSelection";
 
-// Where the home button leads. The main menu takes this place once it exists; until then the
-// map opens again.
-std::shared_ptr<eng::Scene> homeScene() { return GamePlaySceneSelection::createScene(); }
+// Where the home button leads.
+std::shared_ptr<eng::Scene> homeScene() { return MainMenu::createScene(); }
 
 const eng::Vec2 kParticleRest(320.f, 480.f);
 
