@@ -151,6 +151,27 @@ TEST_F(NodeTest, AddingToARunningParentEntersAndRemovingWithCleanupStopsEverythi
     EXPECT_EQ(calls, 0);
 }
 
+class Ticking : public Node {
+public:
+    void update(float dt) override { seconds += dt; }
+    float seconds = 0.f;
+};
+
+TEST_F(NodeTest, UpdateRunsEveryFrameWhileOnStage) {
+    auto node = std::make_shared<Ticking>();
+    node->scheduleUpdate();
+    frames(3);
+    scene->addChild(node);
+    frames(3);
+    node->removeFromParent(false);
+    frames(3);
+    EXPECT_NEAR(node->seconds, 3 * kFrame, 1e-6f);
+    scene->addChild(node);
+    node->unscheduleUpdate();
+    frames(3);
+    EXPECT_NEAR(node->seconds, 3 * kFrame, 1e-6f);
+}
+
 TEST_F(NodeTest, AChildOutlivesItsParentWithoutADanglingLink) {
     auto child = Node::create();
     {
