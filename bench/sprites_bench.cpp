@@ -181,6 +181,7 @@ void BM_SpritesIn33ms(benchmark::State& state) {
         fits = low;
     }
     state.counters["sprites_in_33ms"] = fits;
+    std::printf("sprites in a 33 ms engine frame: %d\n", fits);
 }
 BENCHMARK(BM_SpritesIn33ms)->Iterations(1)->Unit(benchmark::kMillisecond);
 

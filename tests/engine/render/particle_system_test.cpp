@@ -59,8 +59,9 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUntilFullOrStopped) {
          true},
         {"duration ends emission",
          {{"rate", "<real>10</real>"}, {"duration", "<real>0.5</real>"}, {"life", "<real>100</real>"}}, 60, 5, false},
-        {"particles die at the end of their life", {{"rate", "<real>10</real>"}, {"life", "<real>0.5</real>"}}, 60, 5,
-         true},
+        // Those born in the last 0.55 s are alive: at 1.5, 1.6, ... 2.0 s.
+        {"particles die at the end of their life", {{"rate", "<real>10</real>"}, {"life", "<real>0.55</real>"}}, 60,
+         6, true},
         {"rate defaults to capacity over life", {{"capacity", "<integer>20</integer>"}, {"life", "<real>2</real>"}},
          30, 10, true},
     };
