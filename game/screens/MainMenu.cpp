@@ -24,10 +24,10 @@ namespace act = eng::act;
 namespace {
 
 constexpr const char* kDefaultPublisher = "Pellavine Studio";
-constexpr float kIntroDelay = 1.f;       // from the end of the entry fade to the items coming in
-constexpr float kTitleDelay = 0.5f;      // then the title drops in
-constexpr float kIdleDelay = 2.5f;       // then everything settles into its loop
-constexpr float kStarsBeforeMap = 1.f;   // the play button's burst of stars, before the fade
+constexpr float kIntroDelay = 1.f;      // from the end of the entry fade to the items coming in
+constexpr float kTitleDelay = 0.5f;     // then the title drops in
+constexpr float kIdleDelay = 2.5f;      // then everything settles into its loop
+constexpr float kStarsBeforeMap = 1.f;  // the play button's burst of stars, before the fade
 
 std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const char* file) {
     auto timeline = eng::SceneReader::createTimeline(file);
@@ -36,8 +36,9 @@ std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const char* fi
     return timeline;
 }
 
-eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* file, eng::Vec2 at) {
+eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at) {
     auto particle = eng::ParticleSystem::create(file);
+    particle->setName(name);
     particle->setPosition(at);
     particle->stopSystem();
     return static_cast<eng::ParticleSystem*>(parent->addChild(particle, 6));
@@ -51,8 +52,8 @@ bool touches(const eng::Node* button, eng::Vec2 world) {
 }
 
 bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 }  // namespace
@@ -120,14 +121,16 @@ bool MainMenu::init() {
     buildCharacter(character1, "Ch1", "MainCh1.csb", character1Breathing, character1Action);
     buildCharacter(character2, "Ch2", "MainCh2.csb", character2Breathing, character2Action);
 
-    fingerParticle = addStoppedParticle(this, "particles/tinyExp.plist", eng::Vec2(320.f, 480.f));
-    starsParticle = addStoppedParticle(this, "particles/starsExplosion.plist", eng::Vec2(182.f, 526.f));
+    fingerParticle = addStoppedParticle(this, "fingerParticle", "particles/tinyExp.plist", {320.f, 480.f});
+    starsParticle =
+        addStoppedParticle(this, "starsParticle", "particles/starsExplosion.plist", {182.f, 526.f});
     return true;
 }
 
 // Two players of one file on one character: the breathing never stops, the action plays over it.
 void MainMenu::buildCharacter(eng::Node*& character, const char* childName, const char* file,
-                              std::shared_ptr<eng::Timeline>& breathing, std::shared_ptr<eng::Timeline>& action) {
+                              std::shared_ptr<eng::Timeline>& breathing,
+                              std::shared_ptr<eng::Timeline>& action) {
     character = requireChild<eng::Node>(root, childName);
     breathing = runPausedTimeline(character, file);
     breathing->play("Breathing", true);
@@ -168,9 +171,11 @@ void MainMenu::onEnterTransitionDidFinish() {
 }
 
 void MainMenu::runIntro() {
-    runAction(act::sequence({act::delay(kIntroDelay), act::call([this] { mainTimeline->play("itemCome", false); }),
-                             act::delay(kTitleDelay), act::call([this] { titleTimeline->play("TitleCome", false); }),
-                             act::delay(kIdleDelay), act::call([this] { startIdleLoops(); })}));
+    auto itemsCome = act::call([this] { mainTimeline->play("itemCome", false); });
+    auto titleComes = act::call([this] { titleTimeline->play("TitleCome", false); });
+    auto settle = act::call([this] { startIdleLoops(); });
+    runAction(act::sequence({act::delay(kIntroDelay), itemsCome, act::delay(kTitleDelay), titleComes,
+                             act::delay(kIdleDelay), settle}));
 }
 
 void MainMenu::startIdleLoops() {
@@ -216,9 +221,10 @@ void MainMenu::leaveForMap() {
     disableSceneTouch();
     eng::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
     playStar->resetSystem();
-    playButton->runAction(act::sequence({act::delay(kStarsBeforeMap), act::call([this] {
-                                             unscheduleAllCallbacks();
-                                             stopAllActions();
-                                             runScene(GamePlaySceneSelection::createScene());
-                                         })}));
+    auto change = act::call([this] {
+        unscheduleAllCallbacks();
+        stopAllActions();
+        runScene(GamePlaySceneSelection::createScene());
+    });
+    playButton->runAction(act::sequence({act::delay(kStarsBeforeMap), change}));
 }

@@ -48,5 +48,6 @@ bool Policy::init() {
 
 void Policy::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();
-    runAction(act::sequence({act::delay(kHandOverDelay), act::call([] { runScene(Splash::createScene()); })}));
+    auto handOver = act::call([] { runScene(Splash::createScene()); });
+    runAction(act::sequence({act::delay(kHandOverDelay), handOver}));
 }

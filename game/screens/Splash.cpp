@@ -22,8 +22,9 @@ constexpr float kLeaveDelay = 1.f;     // from the end of the fetch to the chang
 constexpr float kSoundDelay = 1.f;     // from the end of the entry fade to the logo's sound
 constexpr float kSoundLength = 1.66f;  // "allPubSounds/vexa.mp3"
 
-eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* file, eng::Vec2 at) {
+eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at) {
     auto particle = eng::ParticleSystem::create(file);
+    particle->setName(name);
     particle->setPosition(at);
     particle->stopSystem();
     return static_cast<eng::ParticleSystem*>(parent->addChild(particle, 6));
@@ -50,12 +51,13 @@ bool Splash::init() {
     eng::Director::getInstance()->getTextureCache()->removeAllTextures();
     resetPromotionState();
 
-    podiumParticle = addStoppedParticle(this, "particles/onPodium.plist", eng::Vec2(320.f, 430.f));
-    candyParticle = addStoppedParticle(this, "particles/candy_0.plist", eng::Vec2(320.f, 420.f));
+    podiumParticle = addStoppedParticle(this, "podiumParticle", "particles/onPodium.plist", {320.f, 430.f});
+    candyParticle = addStoppedParticle(this, "candyParticle", "particles/candy_0.plist", {320.f, 420.f});
 
     auto logoNode = eng::SceneReader::createNode("splashPortVEXA.csb");
     logoTimeline = eng::SceneReader::createTimeline("splashPortVEXA.csb");
     logoTimeline->gotoFrameAndPause(0);
+    logoNode->setName("logo");
     logoNode->setPosition(eng::Vec2(320.f, 480.f));
     logoNode->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     logo = addChild(logoNode, 0);
@@ -63,12 +65,13 @@ bool Splash::init() {
 
     startPromotionFetch();
 
-    logo->runAction(act::sequence({act::delay(kFetchSeconds), act::call([this] {
-                                       if (leaving) return;
-                                       // Dropped requests never answer; the feed keeps what it stored.
-                                       eng::HttpClient::destroyInstance();
-                                       goToMainMenu();
-                                   })}));
+    auto endFetch = act::call([this] {
+        if (leaving) return;
+        // Requests still pending are dropped and never answer; the feed keeps what it stored.
+        eng::HttpClient::destroyInstance();
+        goToMainMenu();
+    });
+    logo->runAction(act::sequence({act::delay(kFetchSeconds), endFetch}));
     return true;
 }
 
@@ -90,20 +93,21 @@ void Splash::startPromotionFetch() {}
 
 void Splash::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();
-    runAction(act::sequence({act::call([this] { logoTimeline->play("timeLineSN", false); }), act::delay(kSoundDelay),
-                             act::call([this] {
-                                 podiumParticle->resetSystem();
-                                 playEffect("allPubSounds/vexa.mp3", false);
-                             }),
-                             act::delay(kSoundLength)}));
+    auto playLogo = act::call([this] { logoTimeline->play("timeLineSN", false); });
+    auto burst = act::call([this] {
+        podiumParticle->resetSystem();
+        playEffect("allPubSounds/vexa.mp3", false);
+    });
+    runAction(act::sequence({playLogo, act::delay(kSoundDelay), burst, act::delay(kSoundLength)}));
 }
 
 void Splash::goToMainMenu() {
     if (leaving) return;
     eng::log::debug("Splash", "load next scene crash");
     leaving = true;
-    runAction(act::sequence({act::delay(kLeaveDelay), act::call([] {
-                                 eng::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
-                                 runScene(MainMenu::createScene());
-                             })}));
+    auto change = act::call([] {
+        eng::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+        runScene(MainMenu::createScene());
+    });
+    runAction(act::sequence({act::delay(kLeaveDelay), change}));
 }
