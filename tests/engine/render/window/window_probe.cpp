@@ -1,16 +1,23 @@
-// Opens a window, draws one frame of a red scene through the renderer and reads a pixel back.
-// Exit status 0 when the pixel is red and the renderer is OpenGL.
+// Opens a window, draws one frame of a red scene through the renderer and reads a pixel back;
+// then runs the desktop loop with a small application: a mouse click arrives as a touch in
+// design space, the back key as a press and a release, a capture is answered, and the loop
+// ends when the application ends it. Exit status 0 when all of that held.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/automation/runner.h"
+#include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/core/texture.h"
 #include "engine/core/view.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/desktop.h"
 #include "engine/render/renderer.h"
 
 using namespace eng;
@@ -58,6 +65,80 @@ int probe(SDL_Window* window) {
     return 0;
 }
 
+// Ends itself a few frames after launch, having clicked at the window's top-left quarter point.
+class ProbeApp : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        Director* director = Director::getInstance();
+        auto view = GLView::create("probe");
+        view->setDesignResolutionSize(640, 960, ResolutionPolicy::ExactFit);
+        director->setOpenGLView(view);
+        frame = view->getFrameSize();
+        auto scene = Scene::create();
+        auto listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch* t, Event*) {
+            touchedAt = t->getLocation();
+            return true;
+        };
+        listener->onTouchEnded = [this](Touch*, Event*) { ++touchesEnded; };
+        director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+        auto keys = EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](KeyCode k, Event*) { backPressed += k == KeyCode::Back; };
+        keys->onKeyReleased = [this](KeyCode k, Event*) { backReleased += k == KeyCode::Back; };
+        director->getEventDispatcher()->addEventListenerWithFixedPriority(keys, 1);
+        director->runWithScene(scene);
+        scene->schedule([this](float) { tick(); }, 0.f, "probe");
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+    void tick() {
+        if (++frames == 2) {
+            pushMouse(SDL_MOUSEBUTTONDOWN, int(frame.width / 4), int(frame.height / 4));
+            pushMouse(SDL_MOUSEBUTTONUP, int(frame.width / 4), int(frame.height / 4));
+            SDL_Event key{};
+            key.type = SDL_KEYUP;
+            key.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&key);
+            ScreenCapture::request("/tmp/window_probe_capture.png", [this](bool ok, const std::string&) {
+                captured = ok;
+            });
+        }
+        if (frames == 6) Director::getInstance()->end();
+    }
+    static void pushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    Size frame;
+    int frames = 0, touchesEnded = 0, backPressed = 0, backReleased = 0;
+    Vec2 touchedAt{-1, -1};
+    bool captured = false;
+};
+
+int probeDesktop() {
+    ProbeApp app;
+    RunOptions options;
+    options.frameWidth = 200;
+    options.frameHeight = 300;
+    if (runDesktop(app, options) != 0) return fail("the desktop loop failed");
+    std::remove("/tmp/window_probe_capture.png");
+    Director::getInstance()->reset();
+    if (app.frame.width != 200 || app.frame.height != 300) return fail("--frame did not size the view");
+    // A quarter of the way in from the top left is (160, 720) in design space.
+    if (std::abs(app.touchedAt.x - 160) > 4 || std::abs(app.touchedAt.y - 720) > 4 || app.touchesEnded != 1)
+        return fail("the click did not arrive as a touch in design space");
+    if (app.backPressed != 1 || app.backReleased != 1) return fail("escape did not arrive as the back key");
+    if (!app.captured) return fail("the capture was not answered");
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -67,6 +148,7 @@ int main() {
     if (!window) return fail("no window");
     int status = probe(window);
     SDL_DestroyWindow(window);
+    if (status == 0) status = probeDesktop();
     SDL_Quit();
     if (status == 0) std::puts("window_probe: the window shows the frame");
     return status;
