@@ -16,6 +16,7 @@ std::atomic<size_t> g_errors{0};
 std::atomic<bool> g_quiet{false};
 
 std::string format(const char* fmt, va_list args) {
+    if (!fmt) return "";
     char small[512];
     va_list copy;
     va_copy(copy, args);
@@ -52,20 +53,31 @@ void write(Level level, const std::string& tag, const std::string& text) {
     else director->getScheduler()->performInMainThread(emit);
 }
 
-#define PELLAVINE_LOG_BODY(level)             \
-    va_list args;                             \
-    va_start(args, format_);                  \
-    std::string text = format(format_, args); \
-    va_end(args);                             \
-    write(level, tag, text);
+namespace {
+void writeFormatted(Level level, const char* tag, const char* fmt, va_list args) {
+    write(level, tag ? tag : "", format(fmt, args));
+}
+}  // namespace
 
-void printf(Level level, const char* tag, const char* format_, ...) { PELLAVINE_LOG_BODY(level) }
-void debug(const char* tag, const char* format_, ...) { PELLAVINE_LOG_BODY(Level::Debug) }
-void info(const char* tag, const char* format_, ...) { PELLAVINE_LOG_BODY(Level::Info) }
-void warn(const char* tag, const char* format_, ...) { PELLAVINE_LOG_BODY(Level::Warn) }
-void error(const char* tag, const char* format_, ...) { PELLAVINE_LOG_BODY(Level::Error) }
+void printf(Level level, const char* tag, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    writeFormatted(level, tag, fmt, args);
+    va_end(args);
+}
 
-#undef PELLAVINE_LOG_BODY
+#define PELLAVINE_LEVEL_FUNCTION(name, level)               \
+    void name(const char* tag, const char* fmt, ...) {      \
+        va_list args;                                       \
+        va_start(args, fmt);                                \
+        writeFormatted(level, tag, fmt, args);              \
+        va_end(args);                                       \
+    }
+PELLAVINE_LEVEL_FUNCTION(debug, Level::Debug)
+PELLAVINE_LEVEL_FUNCTION(info, Level::Info)
+PELLAVINE_LEVEL_FUNCTION(warn, Level::Warn)
+PELLAVINE_LEVEL_FUNCTION(error, Level::Error)
+#undef PELLAVINE_LEVEL_FUNCTION
 
 size_t errorCount() { return g_errors; }
 void resetErrorCount() { g_errors = 0; }
