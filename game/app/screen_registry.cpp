@@ -1,5 +1,6 @@
 #include "app/screen_registry.h"
 
+#include "activities/GamePlayScene1st.h"
 #include "app/test_frame_screen.h"
 #include "screens/GamePlaySceneSelection.h"
 #include "screens/PopupTestScreen.h"
@@ -15,6 +16,7 @@ std::vector<ScreenEntry> screenRegistry() {
         // For the application frame's script tests only; no flow of the game leads here.
         {"TestFrameScreen", [] { return TestFrameScreen::createScene(); }},
         {"GamePlaySceneSelection", [] { return GamePlaySceneSelection::createScene(); }},
+        {"GamePlayScene1st", [] { return GamePlayScene1st::createScene(); }},
         // For the level-complete popup's script tests only.
         {"PopupTestScreen", [] { return PopupTestScreen::createScene(); }},
     };

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "activities/GamePlayScene1st.h"
 #include "base/stored_settings.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -31,7 +32,7 @@ struct LevelActivity {
 };
 
 constexpr LevelActivity kLevels[] = {
-    {"GamePlayScene1st", nullptr},            // 1 flowers and reception
+    {"GamePlayScene1st", &GamePlayScene1st::createScene},  // 1 flowers and reception
     {"GamePlaySceneShopping", nullptr},       // 2 shopping
     {"GamePlaySceneSpa", nullptr},            // 3 face spa
     {"GamePlaySceneHairWash", nullptr},       // 4 hair wash

@@ -1,0 +1,247 @@
+#include "activities/activity_scene.h"
+
+#include "activities/stage_nodes.h"
+#include "base/stored_settings.h"
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/device.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/timeline.h"
+#include "screens/GamePlaySceneSelection.h"
+#include "screens/LevelUp.h"
+
+namespace {
+
+constexpr const char* kTag = "activities";
+constexpr const char* kStarNames[] = {"Star1", "Star2", "Star3", "Star4", "Star5"};
+
+eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+
+std::shared_ptr<eng::Sprite> buttonSprite(const char* image, const char* name, eng::Vec2 position) {
+    auto button = eng::Sprite::create(image);
+    button->setName(name);
+    button->setPosition(position);
+    return button;
+}
+
+}  // namespace
+
+ActivityScene::ActivityScene(const ActivityRow& row) : row_(row) { setName(row.className); }
+
+ActivityScene::~ActivityScene() = default;
+
+// --- created ------------------------------------------------------------------------------------
+
+bool ActivityScene::initWithPhysicsWorld(eng::PhysicsWorld* world) {
+    // The engine's layer has no set-up of its own that could fail.
+    eng::Director::getInstance()->getTextureCache()->removeAllTextures();
+    touchBlocked = false;
+    setPhyWorld(world);
+
+    auto contacts = eng::EventListenerPhysicsContact::create();
+    contacts->onContactBegin = [this](eng::PhysicsContact& contact) { return onContactBegin(contact); };
+    contacts->onContactPreSolve = [this](eng::PhysicsContact& contact) { return onContactPreSolve(contact); };
+    contacts->onContactPostSolve = [this](eng::PhysicsContact& contact) { onContactPostSolve(contact); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(contacts, this);
+
+    eng::Device::setAccelerometerEnabled(true);
+    auto tilt = eng::EventListenerAcceleration::create(
+        [this](eng::Acceleration* acceleration, eng::Event* event) { onAcceleration(acceleration, event); });
+    dispatcher()->addEventListenerWithSceneGraphPriority(tilt, this);
+
+    auto touches = eng::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    touches->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { onTouchMoved(touch, event); };
+    touches->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); };
+    touches->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) { onTouchCancelled(touch, event); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+
+    // Blacks out the band above the design frame that the banner fit frees.
+    auto cover = eng::Sprite::create("black.png");
+    cover->setName("cover");
+    cover->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    cover->setScale(9.8f, 10.f);
+    cover->setPosition(eng::Vec2(0.f, 960.f));
+    addChild(cover, 20);
+
+    resetState();
+    loadStage();
+    LoadButton();
+    return true;
+}
+
+void ActivityScene::setPhyWorld(eng::PhysicsWorld* world) {
+    physicsWorld = world;
+    if (!world) return;
+    eng::Director* director = eng::Director::getInstance();
+    eng::Size visible = director->getVisibleSize();
+    eng::Vec2 origin = director->getVisibleOrigin();
+    auto edge = eng::Node::create();
+    edge->setName("screenEdge");
+    edge->setPosition(eng::Vec2(origin.x + visible.width / 2.f, origin.y + visible.height / 2.f));
+    world->addEdgeBox(edge.get(), visible, eng::PhysicsMaterial{0.1f, 0.5f, 0.5f}, 3.f);
+    addChild(edge);
+}
+
+void ActivityScene::loadRoot(const std::string& file) {
+    auto stage = eng::SceneReader::createNode(file);
+    stage->setPosition(eng::Vec2(320.f, 480.f));
+    stage->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    root = addChild(stage, 0);
+    mainTimeline = runTimeline(root, file);
+}
+
+std::shared_ptr<eng::Timeline> ActivityScene::runTimeline(eng::Node* node, const std::string& file) {
+    auto timeline = eng::SceneReader::createTimeline(file);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline;
+}
+
+eng::ParticleSystem* ActivityScene::addStoppedParticle(const ParticleSpot& spot, int z, const char* name) {
+    auto particle = eng::ParticleSystem::create(spot.file);
+    particle->setName(name);
+    particle->setPosition(spot.position);
+    eng::ParticleSystem* raw = particle.get();
+    addChild(particle, z);
+    raw->stopSystem();
+    return raw;
+}
+
+void ActivityScene::LoadButton() {
+    if (row_.camera) cameraButton = static_cast<eng::Sprite*>(addChild(buttonSprite("camera.png", "cameraButton", *row_.camera), 1));
+    nextButton = static_cast<eng::Sprite*>(addChild(buttonSprite("next.png", "nextButton", row_.next), 1));
+    homeButton = static_cast<eng::Sprite*>(addChild(buttonSprite("home.png", "homeButton", row_.home), 1));
+    addSoundButton(row_.sound.x, row_.sound.y, this);
+
+    endParticle = addStoppedParticle(row_.endParticle, 5, "endParticle");
+    secondParticle = addStoppedParticle(row_.second, 6, "secondParticle");
+    thirdParticle = addStoppedParticle(row_.third, 6, "thirdParticle");
+
+    if (row_.endEffect) {
+        auto effect = eng::SceneReader::createNode("CompletionEffect.csb");
+        effect->setPosition(eng::Vec2(320.f, 480.f));
+        effect->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        endEffect = addChild(effect, 5);
+        for (size_t i = 0; i < endStars.size(); ++i) {
+            endStars[i] = stageChild<eng::ParticleSystem>(endEffect, kStarNames[i]);
+            endStars[i]->stopSystem();
+        }
+    }
+
+    loadInterAd(this, nullptr);
+}
+
+// --- entered and started ------------------------------------------------------------------------
+
+void ActivityScene::createExitMenu() {
+    // The exit menu is made here, at z row_.exitMenuZ, once it exists; until then the back key
+    // does nothing over an activity.
+}
+
+void ActivityScene::onEnter() {
+    createExitMenu();
+    loadAd::onEnter();
+}
+
+void ActivityScene::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    playEffect(row_.startSound, false);
+    runSteps(this, entrySteps());
+}
+
+// --- touched ------------------------------------------------------------------------------------
+
+bool ActivityScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    if (!isSceneTouchEnable()) return false;
+    eng::Vec2 point = convertTouchToNodeSpace(*touch);
+    if (touchBlocked) return false;
+
+    if (homeButton && homeButton->getBoundingBox().containsPoint(point)) {
+        leaveForMap();
+        return true;
+    }
+    if (nextButton && nextButton->getBoundingBox().containsPoint(point)) {
+        leaveForNextLevel();
+        return true;
+    }
+    if (row_.cameraTakesPhoto && cameraButton && cameraButton->getBoundingBox().containsPoint(point)) {
+        takePhoto();
+        return true;
+    }
+    return scriptTouchBegan(point);
+}
+
+void ActivityScene::onTouchMoved(eng::Touch* touch, eng::Event*) { scriptTouchMoved(convertTouchToNodeSpace(*touch)); }
+
+void ActivityScene::onTouchEnded(eng::Touch* touch, eng::Event*) { scriptTouchEnded(convertTouchToNodeSpace(*touch)); }
+
+void ActivityScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
+
+void ActivityScene::onAcceleration(eng::Acceleration*, eng::Event*) {}
+
+bool ActivityScene::scriptTouchBegan(eng::Vec2) { return true; }
+void ActivityScene::scriptTouchMoved(eng::Vec2) {}
+void ActivityScene::scriptTouchEnded(eng::Vec2) {}
+
+bool ActivityScene::onContactBegin(eng::PhysicsContact&) { return false; }
+bool ActivityScene::onContactPreSolve(eng::PhysicsContact&) { return false; }
+void ActivityScene::onContactPostSolve(eng::PhysicsContact&) {}
+
+// --- left -----------------------------------------------------------------------------------------
+
+void ActivityScene::leaveForMap() {
+    disableSceneTouch();
+    stopAllActions();
+    stopAllEffect();
+    playEffect("sounds/selection.mp3", false);
+    if (row_.homeStoresLevel) stored::HandPointerPosition.set(row_.level);
+    // Nothing may reach any screen between here and the map.
+    dispatcher()->removeAllEventListeners();
+    runWithInterScene(GamePlaySceneSelection::createScene());
+}
+
+void ActivityScene::leaveForNextLevel() {
+    // A next level that cannot start keeps this scene playing rather than leaving it deaf.
+    if (!canStartLevel(row_.nextLevel)) {
+        eng::log::info(kTag, "level %d cannot start yet; level %d plays on", row_.nextLevel, row_.level);
+        return;
+    }
+    stopAllEffect();
+    disableSceneTouch();
+    dispatcher()->removeAllEventListeners();
+    startLevel(row_.nextLevel);
+}
+
+bool ActivityScene::canStartLevel(int level) const { return LevelUp::hasActivity(static_cast<unsigned>(level)); }
+
+void ActivityScene::startLevel(int level) { LevelUp::runSceneNumber(static_cast<unsigned>(level)); }
+
+// --- complete -------------------------------------------------------------------------------------
+
+void ActivityScene::levelComplete() {
+    if (homeButton) homeButton->setVisible(false);
+    if (nextButton) nextButton->setVisible(false);
+    hideSoundBtn();
+    auto popup = LevelUp::createLevelUp(nullptr, this, row_.level);
+    if (!popup) return;
+    LevelUp* raw = popup.get();
+    addChild(std::move(popup), 20);
+    raw->showLevel();
+}
+
+std::shared_ptr<eng::Scene> createActivitySceneWith(
+    const std::function<std::shared_ptr<ActivityScene>(eng::PhysicsWorld*)>& makeLayer) {
+    std::shared_ptr<eng::Scene> scene = eng::createSceneWithPhysics();
+    std::shared_ptr<ActivityScene> layer = makeLayer(eng::physicsWorldOf(scene.get()));
+    if (!layer) return nullptr;
+    scene->setName(layer->getName());
+    scene->addChild(std::move(layer));
+    return scene;
+}
