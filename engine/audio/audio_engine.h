@@ -1,5 +1,7 @@
 // Background music and sound effects over SDL2_mixer. Without an audio device (headless runs,
-// machines without a sound card) the same state is kept, so what a run plays is the same.
+// machines without a sound card) the same state is kept, so what a run plays is the same;
+// there an effect that does not loop is over as soon as it starts, a looping one plays until
+// stopped. A sound file that cannot be found or decoded is logged as "missing sound NAME".
 // Emits the trace events "music", "music_stopped", "music_volume", "effect", "effects_stopped".
 #pragma once
 

@@ -1,5 +1,6 @@
 // A bar-type progress timer: shows the part of its sprite that the percentage uncovers, growing
 // from the mid-point along the change rate ((1, 0) with mid-point (0, 0.5): from the left edge).
+// The percentage is kept within 0..100. The radial type is drawn as a bar too.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
-// The renderer: draws the Director's scenes (the outgoing one under a fade too), the fade
-// overlay and the notification node, over SDL2's OpenGL renderer with linear filtering.
+// The renderer: draws the Director's scene (during a fade the outgoing one while the overlay
+// darkens, the incoming one as it lifts), the fade overlay and the notification node, over
+// SDL2's OpenGL renderer with linear filtering.
 // Headless it renders into SDL's offscreen video driver at the frame size, so a captured frame
 // is exactly what a window shows.
 #pragma once
