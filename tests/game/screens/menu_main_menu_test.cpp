@@ -56,6 +56,7 @@ TEST_P(MainMenuSoundTest, EnteringStartsTheMusicOnlyWhenItIsOnAndTheButtonShowsT
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getNormalImage()->getFileName(), GetParam().picture);
     EXPECT_EQ(middleOf(button), eng::Vec2(60.f, 870.f));
+    EXPECT_THAT(sentNames(), ElementsAre("hideAd")) << "the menu never shows the banner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Choice, MainMenuSoundTest,
