@@ -36,7 +36,8 @@ public final class GameBridgeTestMain {
         List<AndroidNDKHelper.Received> asked = AndroidNDKHelper.takeReceived();
         check(contains(asked, "{\"calling_method_name\":\"loadAdMobBanner\",\"calling_method_params\":{\"bundleid\":\"loadADMob\"}}"),
               "the game asks the host for a banner, got " + asked.size() + " message(s)");
-        check(storedInt("adData") == -1, "no banner height before the host reports it");
+        // The launch's first screen stores the height as 0 until the host reports one.
+        check(storedInt("adData") == 0, "banner height 0 before the host reports it, got " + storedInt("adData"));
 
         AndroidNDKHelper.CPPNativeCallHandler(report(150));
         check(storedInt("adData") == 150, "the report from the main thread stores adData 150, got " + storedInt("adData"));
