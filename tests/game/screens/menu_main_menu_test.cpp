@@ -23,6 +23,8 @@ using ::testing::Not;
 namespace {
 
 constexpr double kFrame = 1.0 / 30.0;
+// The buttons have come in ("itemCome" starts at 1 s); the loops start only at 4 s.
+constexpr double kButtonsIn = 2.5;
 
 class MainMenuTest : public ScreenTest {
 protected:
@@ -79,8 +81,9 @@ TEST_F(MainMenuTest, TheIntroComesInStepsAndSettlesIntoLoops) {
     }
 }
 
-TEST_F(MainMenuTest, PlayWorksAtOnceAndLeadsToTheMapAfterABurstOfStars) {
+TEST_F(MainMenuTest, PlayAnswersBeforeTheIntroEndsAndLeadsToTheMapAfterABurstOfStars) {
     openMenu();
+    advance(kButtonsIn);
     auto* star = dynamic_cast<eng::ParticleSystem*>(find("star"));
     ASSERT_NE(star, nullptr);
     EXPECT_FALSE(star->isActive());
@@ -101,6 +104,7 @@ TEST_F(MainMenuTest, PlayWorksAtOnceAndLeadsToTheMapAfterABurstOfStars) {
 
 TEST_F(MainMenuTest, MoreGamesOpensThePublisherPageAndTheMenuStays) {
     openMenu();
+    advance(kButtonsIn);
     tap(middleOf(find("moreFun")));
     EXPECT_THAT(eventsOf("url", "url"), ElementsAre("market://search?q=pub:Pellavine%20Studio"));
     EXPECT_THAT(sounds(), ElementsAre("sounds/welcome.mp3", "sounds/selection.mp3"));
@@ -112,6 +116,7 @@ TEST_F(MainMenuTest, MoreGamesOpensThePublisherPageAndTheMenuStays) {
 
 TEST_F(MainMenuTest, ATouchOnBothButtonsOpensTheStoreAndStillStartsTheWayToTheMap) {
     openMenu();
+    advance(kButtonsIn);
     eng::Node* play = find("Play");
     find("moreFun")->setPosition(play->getPosition());
     tap(middleOf(play));
@@ -123,6 +128,7 @@ TEST_F(MainMenuTest, ATouchOnBothButtonsOpensTheStoreAndStillStartsTheWayToTheMa
 
 TEST_F(MainMenuTest, WhileTouchesAreHeldBackNoButtonAnswers) {
     openMenu();
+    advance(kButtonsIn);
     eng::UserDefault::getInstance()->setBoolForKey("touchState", false);
     tap(middleOf(find("moreFun")));
     tap(middleOf(find("Play")));
