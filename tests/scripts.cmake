@@ -87,5 +87,12 @@ foreach(script ${GAME_SCRIPTS})
   file(RELATIVE_PATH rel ${CMAKE_CURRENT_LIST_DIR}/scripts ${script})
   string(REGEX REPLACE "\\.pvs$" "" rel "${rel}")
   string(REPLACE "/" "_" name "script_${rel}")
-  pellavine_script_test(NAME ${name} SCRIPT ${script} ARGS ${args})
+  # A script that takes a shot draws through Mesa's GL driver, whose allocations the leak
+  # checker reports: it keeps every sanitizer check but that one.
+  file(READ ${script} body)
+  set(environment)
+  if(body MATCHES "(^|\n)shot ")
+    set(environment ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  pellavine_script_test(NAME ${name} SCRIPT ${script} ARGS ${args} ENVIRONMENT ${environment})
 endforeach()
