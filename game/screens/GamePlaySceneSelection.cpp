@@ -56,6 +56,8 @@ bool GamePlaySceneSelection::init() {
     director->getTextureCache()->removeAllTextures();
     eng::EventDispatcher* events = director->getEventDispatcher();
 
+    // The tilt sensor is switched on and listened to while the map shows; nothing on the board
+    // answers a tilt.
     eng::Device::setAccelerometerEnabled(true);
     accelerationListener = eng::EventListenerAcceleration::create([](eng::Acceleration*, eng::Event*) {});
     events->addEventListenerWithSceneGraphPriority(accelerationListener, this);
