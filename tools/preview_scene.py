@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws a generated scene file to a PNG without the game, to look at art while composing it.
 
-    preview_scene.py --assets build/assets SCENE.csb OUT.png [--frame N] [--scale S] [--bg COLOR]
+    preview_scene.py --assets build/runtime-assets SCENE.csb OUT.png [--frame N] [--scale S] [--bg COLOR]
 
 Sprites are drawn with position, anchor, scale, rotation, flip, opacity, z-order and visibility;
 sub-files are expanded; particle systems show as their texture with a dashed ring. Tracks are
