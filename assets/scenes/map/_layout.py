@@ -13,7 +13,7 @@ LAST_BADGE = 148        # the wedding party's stop is a little bigger: it is the
 
 # The hand's fingertip rests a little below and right of the badge's centre, so that the big
 # number stays readable under it.
-FINGER_OFFSET = (16, -18)
+FINGER_OFFSET = (12, -14)
 
 
 def svg_y(y):

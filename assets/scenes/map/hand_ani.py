@@ -7,11 +7,11 @@ hangs below and right of it, tipped to point up and left at the stop.
 from lib import palette as P, svg as S
 from lib.scene import Scene, sprite
 
-HAND_PX = (104, 136)                 # drawn in a 100 × 130 space
+HAND_PX = (128, 166)                 # drawn in a 100 × 130 space
 TIP = (38 / 100, 1 - 5 / 130)        # the fingertip, as the sprite's anchor (y up)
 TILT = -28                           # pointing up and to the left
 TAP_LEN = 60                         # "HandAni": one tap a second
-BACK = (13, -16)                     # where the hand draws back to between taps
+BACK = (16, -20)                     # where the hand draws back to between taps
 
 
 def hand():
