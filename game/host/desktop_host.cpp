@@ -122,6 +122,12 @@ void DesktopHost::build() {
     advert_ = addChild(advert, 2);
 }
 
+// Screens remove every listener when they leave, the host's too; on a phone the host's views
+// take their own touches, so the stand-in listens again before it shows anything.
+void DesktopHost::listenAgainIfRemoved() {
+    if (!listener_ || !listener_->isRegistered()) listenForTouches();
+}
+
 void DesktopHost::listenForTouches() {
     listener_ = eng::EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
@@ -191,6 +197,7 @@ bool DesktopHost::isAdvertShown() const { return advert_->isVisible(); }
 eng::Vec2 DesktopHost::closeButtonPosition() const { return close_->getPosition(); }
 
 void DesktopHost::showBanner() {
+    listenAgainIfRemoved();
     eng::Size size = banner_->getContentSize();
     float band = bannerBandHeight(settings_.bannerHeight);
     if (size.width > 0.f && size.height > 0.f)
@@ -202,6 +209,7 @@ void DesktopHost::hideBanner() { banner_->setVisible(false); }
 
 void DesktopHost::showAdvert() {
     if (isAdvertShown()) return;
+    listenAgainIfRemoved();
     advert_->setVisible(true);
     pressOnClose_ = false;
     runAction(act::sequence({act::delay(settings_.advertSeconds), act::call([this] { closeAdvert(false); })}))

@@ -56,6 +56,7 @@ public:
 private:
     void build();
     void listenForTouches();
+    void listenAgainIfRemoved();
     void answer(const std::string& method, const std::string& bundleid);
     void answerLater(float seconds, const std::string& method, const std::string& bundleid);
     void showBanner();
