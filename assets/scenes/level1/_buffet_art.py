@@ -207,7 +207,7 @@ def bouquet_button(n, svg_inner):
     inner = svg_inner.split("\n", 2)[2].rsplit("</svg>", 1)[0]
     return S.doc(100, 100, W.round_button(color).split("\n", 2)[2].rsplit("</svg>", 1)[0],
                  S.circle(50, 47, 34, fill=P.WHITE, stroke=None, opacity=0.85),
-                 S.group(inner, transform="translate(26 16) scale(0.48)")), (100, 100)
+                 S.group(inner, transform="translate(20 8) scale(0.6)")), (100, 100)
 
 
 def done_button():

@@ -151,8 +151,10 @@ def drop():
 
 
 def wet():
-    return _doc(110, 40, S.ellipse(55, 20, 50, 15, fill=SOIL_DARK, stroke=None, opacity=0.55),
-                S.ellipse(40, 16, 10, 3, fill=P.SKY, stroke=None, opacity=0.7))
+    """Soaked soil: a dark patch with a shine of water on it."""
+    return _doc(120, 44, S.ellipse(60, 22, 56, 18, fill="#5e3a28", stroke=None, opacity=0.7),
+                S.ellipse(42, 16, 16, 4, fill=P.SKY, stroke=None, opacity=0.9),
+                S.ellipse(80, 26, 10, 3, fill=P.SKY, stroke=None, opacity=0.8))
 
 
 def sprout():

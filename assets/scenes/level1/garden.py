@@ -128,8 +128,8 @@ class Garden:
             root.add(sprite("mound%d" % k, ART + "mound.png", position=(hx + 52, hy + 8),
                             anchor=(0.5, 0.1), scale=0, z=4))
             root.add(sprite("seeded%d" % k, ART + "seeded.png", position=(hx, hy), scale=0, z=4))
-            root.add(sprite("wet%d" % k, ART + "wet.png", position=(hx + 8, hy - 4), scale=0,
-                            opacity=0, z=3))
+            root.add(sprite("wet%d" % k, ART + "wet.png", position=(hx + 4, hy - 2), scale=0,
+                            opacity=0, z=5))
         for j in range(4):
             root.add(sprite("clod%d" % j, ART + "clod.png", visible=False, z=6))
         for j in range(3):
