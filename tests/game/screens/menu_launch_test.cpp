@@ -38,7 +38,8 @@ protected:
     std::vector<std::string> writes() const {
         std::vector<std::string> all;
         for (const auto& e : events)
-            if (e.ev == "setting") all.push_back(e.mainValue() + "=" + eng::trace::valueText(*e.field("value")));
+            if (e.ev == "setting")
+                all.push_back(e.mainValue() + "=" + eng::trace::valueText(*e.field("value")));
         return all;
     }
 
@@ -77,19 +78,24 @@ TEST_F(LaunchTest, EachRunStartsFromTheSameSettingsWrittenInOrder) {
 
     launch();
     const std::vector<std::string> policy = {
-        "scaleY=false",    "adData=0",           "soundState=true", "effectState=true", "firstStart=true",
-        "touchState=true", "bannerAllowed=false", "useCase=2",      "load=5",           "show=1",
-        "isAdLoaded=false"};
+        "scaleY=false",    "adData=0",        "soundState=true",     "effectState=true",
+        "firstStart=true", "touchState=true", "bannerAllowed=false", "useCase=2",
+        "load=5",          "show=1",          "isAdLoaded=false"};
     EXPECT_THAT(writesFrom("scaleY", policy.size()), ElementsAreArray(policy));
     EXPECT_EQ(runningSceneName(), "Policy");
 
     events.clear();
     advance(kSplashBuilt);
     ASSERT_EQ(runningSceneName(), "Splash");
-    const std::vector<std::string> splash = {
-        "rulesMetaResponce=NULL", "rulesExitMetaResponce=NULL",     "exitImagePath=NULL",
-        "adImagePath=NULL",       "newImagePath=NULL",              "laodingImages=true",
-        "downloadAdImageComplete=false", "downloadExitImageComplete=false", "downloadThumbImageComplete=false"};
+    const std::vector<std::string> splash = {"rulesMetaResponce=NULL",
+                                             "rulesExitMetaResponce=NULL",
+                                             "exitImagePath=NULL",
+                                             "adImagePath=NULL",
+                                             "newImagePath=NULL",
+                                             "laodingImages=true",
+                                             "downloadAdImageComplete=false",
+                                             "downloadExitImageComplete=false",
+                                             "downloadThumbImageComplete=false"};
     EXPECT_THAT(writesFrom("rulesMetaResponce", splash.size()), ElementsAreArray(splash));
     EXPECT_NEAR(timeOf("scene", "Splash"), kSplashBuilt, 1e-3);
 }
@@ -109,7 +115,8 @@ TEST_F(LaunchTest, TheLogoSoundsWithThePodiumParticlesOneSecondAfterTheSplashFad
     EXPECT_THAT(sounds(), ElementsAreArray({"allPubSounds/vexa.mp3"}));
     EXPECT_NEAR(timeOf("effect", "allPubSounds/vexa.mp3"), kSplashFadeEnd + 1.0, 1e-3);
     EXPECT_TRUE(podium()->isActive());
-    EXPECT_FALSE(dynamic_cast<eng::ParticleSystem*>(find("candyParticle"))->isActive()) << "the candy stays stopped";
+    EXPECT_FALSE(dynamic_cast<eng::ParticleSystem*>(find("candyParticle"))->isActive())
+        << "the candy stays stopped";
 }
 
 // Accepts connections (the kernel completes them) and never answers.
@@ -139,7 +146,8 @@ TEST_F(LaunchTest, ARequestUnansweredAfterFiveSecondsIsDroppedAndTheMenuStillOpe
     launch();
     advance(kSplashBuilt);
     bool answered = false;
-    eng::HttpClient::getInstance()->send({server.url(), "promo", [&](const eng::HttpResponse&) { answered = true; }});
+    eng::HttpClient::getInstance()->send(
+        {server.url(), "promo", [&](const eng::HttpResponse&) { answered = true; }});
     ASSERT_EQ(eng::HttpClient::getInstance()->pendingCount(), 1u);
 
     advance(5.0 - 1.0 / 30.0);

@@ -35,7 +35,8 @@ protected:
     std::vector<std::pair<double, std::string>> animations() const {
         std::vector<std::pair<double, std::string>> all;
         for (const auto& e : events)
-            if (e.ev == "anim") all.emplace_back(e.t, e.mainValue() + "@" + eng::trace::valueText(*e.field("node")));
+            if (e.ev == "anim")
+                all.emplace_back(e.t, e.mainValue() + "@" + eng::trace::valueText(*e.field("node")));
         return all;
     }
 };
@@ -53,7 +54,8 @@ TEST_P(MainMenuSoundTest, EnteringStartsTheMusicOnlyWhenItIsOnAndTheButtonShowsT
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     EXPECT_EQ(audio->isBackgroundMusicPlaying(), GetParam().musicOn);
     std::vector<std::string> started = eventsOf("music", "file");
-    EXPECT_EQ(started, GetParam().musicOn ? std::vector<std::string>{"sounds/bg.mp3"} : std::vector<std::string>{});
+    EXPECT_EQ(started,
+              GetParam().musicOn ? std::vector<std::string>{"sounds/bg.mp3"} : std::vector<std::string>{});
     auto* button = dynamic_cast<eng::MenuItemImage*>(find("soundButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getNormalImage()->getFileName(), GetParam().picture);
@@ -70,9 +72,9 @@ TEST_F(MainMenuTest, TheIntroComesInStepsAndSettlesIntoLoops) {
     advance(6.0);
     // The characters breathe from the start; then the items, the title, and every loop at once.
     std::vector<std::pair<double, std::string>> expected = {
-        {0.0, "Breathing@Ch1"}, {0.0, "Breathing@Ch2"},   {1.0, "itemCome@MainMenu"}, {1.5, "TitleCome@Title"},
-        {4.0, "MainAni0@Ch1"},  {4.0, "MainAni0@Ch2"},    {4.0, "playAni@Play"},      {4.0, "moreAni@moreFun"},
-        {4.0, "TitleAni@Title"}};
+        {0.0, "Breathing@Ch1"},   {0.0, "Breathing@Ch2"},   {1.0, "itemCome@MainMenu"},
+        {1.5, "TitleCome@Title"}, {4.0, "MainAni0@Ch1"},    {4.0, "MainAni0@Ch2"},
+        {4.0, "playAni@Play"},    {4.0, "moreAni@moreFun"}, {4.0, "TitleAni@Title"}};
     std::vector<std::pair<double, std::string>> seen = animations();
     ASSERT_EQ(seen.size(), expected.size());
     for (size_t i = 0; i < seen.size(); ++i) {

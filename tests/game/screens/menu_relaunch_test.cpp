@@ -26,8 +26,8 @@ protected:
     int launch(const std::string& name, const std::string& script) {
         std::string file = dir_ + "/" + name;
         std::ofstream(file + ".pvs") << script;
-        std::string command = "'" PELLAVINE_BINARY "' --headless --data-dir '" + dir_ + "/data' --script '" + file +
-                              ".pvs' --trace '" + file + ".jsonl' 2>'" + file + ".err'";
+        std::string command = "'" PELLAVINE_BINARY "' --headless --data-dir '" + dir_ + "/data' --script '" +
+                              file + ".pvs' --trace '" + file + ".jsonl' 2>'" + file + ".err'";
         int status = std::system(command.c_str());
         int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (code != 0) {
