@@ -31,7 +31,9 @@ std::string numbered(const char* base, int n) { return base + std::to_string(n);
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> GamePlayScene1st::createScene() { return createActivityScene<GamePlayScene1st>(); }
+std::shared_ptr<eng::Scene> GamePlayScene1st::createScene() {
+    return createActivityScene<GamePlayScene1st>();
+}
 
 std::shared_ptr<GamePlayScene1st> GamePlayScene1st::create(eng::PhysicsWorld* world) {
     return createActivityLayer<GamePlayScene1st>(world);
@@ -77,7 +79,8 @@ void GamePlayScene1st::loadStage() {
     groomIdle->play("Breathing", true);
     groomReaction = runTimeline(groom, "1stsceneCh1.csb");
     groomFlower = stageChain<eng::Sprite>(
-        groom, {"MainBone", "BodyBone", "leftArmBone1", "leftArmBone2", "leftArmBone3", "flowerBone", "flower"});
+        groom,
+        {"MainBone", "BodyBone", "leftArmBone1", "leftArmBone2", "leftArmBone3", "flowerBone", "flower"});
 
     garden = stageChild(root, "flowergrowing");
     gardenTimeline = runTimeline(garden, "1stsceneWorking.csb");
@@ -219,7 +222,10 @@ void GamePlayScene1st::dropDish() {
     if (dish < kLastDish) {
         int next = dish + 1;
         runSteps(this, {
-            {1.f, [this, next] { buffetTimeline->play(numbered("itemAni", next), true); dishes[next].enabled = true; }},
+            {1.f, [this, next] {
+                 buffetTimeline->play(numbered("itemAni", next), true);
+                 dishes[next].enabled = true;
+             }},
         });
         return;
     }

@@ -22,11 +22,13 @@ constexpr const char* kStarNames[] = {"Star1", "Star2", "Star3", "Star4", "Star5
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
-std::shared_ptr<eng::Sprite> buttonSprite(const char* image, const char* name, eng::Vec2 position) {
+eng::Sprite* addButton(eng::Node* layer, const char* image, const char* name, eng::Vec2 position) {
     auto button = eng::Sprite::create(image);
     button->setName(name);
     button->setPosition(position);
-    return button;
+    eng::Sprite* raw = button.get();
+    layer->addChild(std::move(button), 1);
+    return raw;
 }
 
 }  // namespace
@@ -56,10 +58,10 @@ bool ActivityScene::initWithPhysicsWorld(eng::PhysicsWorld* world) {
 
     auto touches = eng::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); };
-    touches->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) { onTouchCancelled(touch, event); };
+    touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    touches->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+    touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    touches->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
     dispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
 
     // Blacks out the band above the design frame that the banner fit frees.
@@ -115,9 +117,9 @@ eng::ParticleSystem* ActivityScene::addStoppedParticle(const ParticleSpot& spot,
 }
 
 void ActivityScene::LoadButton() {
-    if (row_.camera) cameraButton = static_cast<eng::Sprite*>(addChild(buttonSprite("camera.png", "cameraButton", *row_.camera), 1));
-    nextButton = static_cast<eng::Sprite*>(addChild(buttonSprite("next.png", "nextButton", row_.next), 1));
-    homeButton = static_cast<eng::Sprite*>(addChild(buttonSprite("home.png", "homeButton", row_.home), 1));
+    if (row_.camera) cameraButton = addButton(this, "camera.png", "cameraButton", *row_.camera);
+    nextButton = addButton(this, "next.png", "nextButton", row_.next);
+    homeButton = addButton(this, "home.png", "homeButton", row_.home);
     addSoundButton(row_.sound.x, row_.sound.y, this);
 
     endParticle = addStoppedParticle(row_.endParticle, 5, "endParticle");
@@ -178,9 +180,13 @@ bool ActivityScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
     return scriptTouchBegan(point);
 }
 
-void ActivityScene::onTouchMoved(eng::Touch* touch, eng::Event*) { scriptTouchMoved(convertTouchToNodeSpace(*touch)); }
+void ActivityScene::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    scriptTouchMoved(convertTouchToNodeSpace(*touch));
+}
 
-void ActivityScene::onTouchEnded(eng::Touch* touch, eng::Event*) { scriptTouchEnded(convertTouchToNodeSpace(*touch)); }
+void ActivityScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
+    scriptTouchEnded(convertTouchToNodeSpace(*touch));
+}
 
 void ActivityScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
 
@@ -219,7 +225,9 @@ void ActivityScene::leaveForNextLevel() {
     startLevel(row_.nextLevel);
 }
 
-bool ActivityScene::canStartLevel(int level) const { return LevelUp::hasActivity(static_cast<unsigned>(level)); }
+bool ActivityScene::canStartLevel(int level) const {
+    return LevelUp::hasActivity(static_cast<unsigned>(level));
+}
 
 void ActivityScene::startLevel(int level) { LevelUp::runSceneNumber(static_cast<unsigned>(level)); }
 

@@ -130,5 +130,6 @@ std::shared_ptr<eng::Scene> createActivitySceneWith(
 
 template <class Activity>
 std::shared_ptr<eng::Scene> createActivityScene() {
-    return createActivitySceneWith([](eng::PhysicsWorld* world) { return createActivityLayer<Activity>(world); });
+    return createActivitySceneWith(
+        [](eng::PhysicsWorld* world) { return createActivityLayer<Activity>(world); });
 }

@@ -3,7 +3,9 @@
 #include "engine/core/action.h"
 #include "engine/core/node.h"
 
-bool boxHolds(const eng::Node* node, eng::Vec2 point) { return node && node->getBoundingBox().containsPoint(point); }
+bool boxHolds(const eng::Node* node, eng::Vec2 point) {
+    return node && node->getBoundingBox().containsPoint(point);
+}
 
 bool boxesMeet(const eng::Node* a, const eng::Node* b) {
     return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox());

@@ -31,7 +31,9 @@ public:
     void block(bool on) { touchBlocked = on; }
     eng::Node* button(const char* name) const { return getChildByName(name); }
     const DragTool& tool() const { return tools[0]; }
-    eng::ParticleSystem* particle(int n) const { return n == 1 ? endParticle : n == 2 ? secondParticle : thirdParticle; }
+    eng::ParticleSystem* particle(int n) const {
+        return n == 1 ? endParticle : n == 2 ? secondParticle : thirdParticle;
+    }
     eng::Node* completionEffect() const { return endEffect; }
     const std::array<eng::ParticleSystem*, 5>& stars() const { return endStars; }
 
@@ -104,7 +106,8 @@ TEST_P(FrameworkRows, NextStartsTheFollowingLevelWithoutStoringProgress) {
     EXPECT_THAT(activity->startedLevels, ElementsAre(std::min(level() + 1, 10)));
     EXPECT_EQ(setting("HandPointerPosition"), "(unset)");
     EXPECT_FALSE(stored::touchState.get());
-    EXPECT_EQ(director()->getEventDispatcher()->listenerCount(), 0u) << "nothing may hear a touch on the way out";
+    EXPECT_EQ(director()->getEventDispatcher()->listenerCount(), 0u)
+        << "nothing may hear a touch on the way out";
 }
 
 TEST_P(FrameworkRows, IgnoresEveryTouchWhileSceneTouchIsOffOrTheTouchBlockIsSet) {
@@ -137,7 +140,8 @@ TEST_P(FrameworkRows, AHeldToolGoesHomeWhenItsTouchEndsOrIsCancelled) {
         touch(eng::TouchPhase::Began, kToolHome);
         touch(eng::TouchPhase::Moved, eng::Vec2(200.f, 600.f));
         EXPECT_TRUE(activity->tool().held);
-        EXPECT_EQ(activity->tool().node->getPosition(), eng::Vec2(200.f, 600.f)) << "its anchor sits under the finger";
+        EXPECT_EQ(activity->tool().node->getPosition(), eng::Vec2(200.f, 600.f))
+            << "its anchor sits under the finger";
         touch(lift, eng::Vec2(200.f, 600.f));
         EXPECT_FALSE(activity->tool().held);
         EXPECT_EQ(activity->tool().node->getPosition(), kToolHome);
@@ -169,7 +173,9 @@ TEST_P(FrameworkRows, LevelCompleteHidesTheButtonsAndOpensThePopupForItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TenLevels, FrameworkRows, ::testing::Range(1, 11),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 TEST(ActivityRows, CoverLevelsOneToTenOnly) {
     EXPECT_EQ(activityRow(0), nullptr);

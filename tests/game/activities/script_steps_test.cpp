@@ -36,7 +36,8 @@ TEST_F(ScriptSteps, EachDelayStartsWhenTheStepBeforeItHasHappened) {
     runSteps(layer, {{0.5f, note(1)}, {3.6666f, note(2)}, {1.f, nothing}, {2.f, note(3)}, {0.f, note(4)}});
     advance(8.0);
     // 0.5 s, then 3.6666 s more (110 frames), a silent second, 2 s, and a step with no wait.
-    EXPECT_THAT(happened, ElementsAre(Happening{1, 15}, Happening{2, 125}, Happening{3, 215}, Happening{4, 215}));
+    EXPECT_THAT(happened,
+                ElementsAre(Happening{1, 15}, Happening{2, 125}, Happening{3, 215}, Happening{4, 215}));
 }
 
 TEST_F(ScriptSteps, StoppingTheLayersActionsStopsTheStepsToCome) {
