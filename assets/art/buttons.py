@@ -2,7 +2,8 @@
 
 from lib import widgets as W
 
-SIZE = (84, 84)
+# The activities set home, sound and next 70 units apart, so a button stays just under that.
+SIZE = (68, 68)
 
 
 def build(out):
