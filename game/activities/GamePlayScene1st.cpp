@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activities/stage_nodes.h"
+#include "base/scene_children.h"
 #include "engine/core/action.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
@@ -58,48 +58,48 @@ void GamePlayScene1st::resetState() {
 void GamePlayScene1st::loadStage() {
     loadRoot("1stscene.csb");
 
-    background = stageChild(root, "BackBg");
+    background = requireChild(root, "BackBg");
     backgroundTimeline = runTimeline(background, "1stBack.csb");
-    mobile = stageChild(root, "mobile");
-    groomEye = stageChain(root, {"Boy", "eye"});
+    mobile = requireChild(root, "mobile");
+    groomEye = requireChain(root, {"Boy", "eye"});
     eyeBlink(groomEye, 0.07f);
-    contractHand = stageChild(root, "ContractHand");
-    handPointer = stageChild(root, "HandPointer");
+    contractHand = requireChild(root, "ContractHand");
+    handPointer = requireChild(root, "HandPointer");
     shakeNodeEase(handPointer, 0.f, 15.f, 0.2f);
 
-    bride = stageChild(root, "Ch2");
+    bride = requireChild(root, "Ch2");
     brideIdle = runTimeline(bride, "1stsceneCh2.csb");
     brideIdle->play("Breathing", true);
     brideReaction = runTimeline(bride, "1stsceneCh2.csb");
-    brideFlower = stageChain<eng::Sprite>(
+    brideFlower = requireChain<eng::Sprite>(
         bride, {"MainBone", "BodyBone", "RightArmBone1", "RightArmBone2", "RightArmBone3", "flower"});
 
-    groom = stageChild(root, "Ch1");
+    groom = requireChild(root, "Ch1");
     groomIdle = runTimeline(groom, "1stsceneCh1.csb");
     groomIdle->play("Breathing", true);
     groomReaction = runTimeline(groom, "1stsceneCh1.csb");
-    groomFlower = stageChain<eng::Sprite>(
+    groomFlower = requireChain<eng::Sprite>(
         groom,
         {"MainBone", "BodyBone", "leftArmBone1", "leftArmBone2", "leftArmBone3", "flowerBone", "flower"});
 
-    garden = stageChild(root, "flowergrowing");
+    garden = requireChild(root, "flowergrowing");
     gardenTimeline = runTimeline(garden, "1stsceneWorking.csb");
-    gardenGirl = stageChild(garden, "Girl");
+    gardenGirl = requireChild(garden, "Girl");
     gardenGirlIdle = runTimeline(gardenGirl, "1stsceneCh21.csb");
     gardenGirlIdle->play("Breathing", true);
     gardenGirlReaction = runTimeline(gardenGirl, "1stsceneCh21.csb");
-    for (int i = 0; i < 3; ++i) gardenTools[i] = stageChild(garden, numbered("item", i));
+    for (int i = 0; i < 3; ++i) gardenTools[i] = requireChild(garden, numbered("item", i));
 
-    buffet = stageChild(root, "buffetMakingBg");
+    buffet = requireChild(root, "buffetMakingBg");
     buffetTimeline = runTimeline(buffet, "1stsceneBuffet.csb");
-    dummyItem = stageChild(buffet, "dummyitem");
-    doneButton = stageChild(buffet, "donebutton");
-    bouquetOnDisplay = stageChild<eng::Sprite>(buffet, "DressUpitem0");
-    for (int i = 0; i < 5; ++i) shadows[i] = stageChild(buffet, numbered("shadow", i));
-    for (int i = 0; i < 5; ++i) dishes.add(stageChild(buffet, numbered("item", i)), kDishHomes[i]);
-    for (int i = 0; i < 5; ++i) bouquetButtons[i] = stageChild(buffet, numbered("dressitem", i));
+    dummyItem = requireChild(buffet, "dummyitem");
+    doneButton = requireChild(buffet, "donebutton");
+    bouquetOnDisplay = requireChild<eng::Sprite>(buffet, "DressUpitem0");
+    for (int i = 0; i < 5; ++i) shadows[i] = requireChild(buffet, numbered("shadow", i));
+    for (int i = 0; i < 5; ++i) dishes.add(requireChild(buffet, numbered("item", i)), kDishHomes[i]);
+    for (int i = 0; i < 5; ++i) bouquetButtons[i] = requireChild(buffet, numbered("dressitem", i));
 
-    for (int n = 1; n <= 3; ++n) popUps[n - 1] = stageChild(root, numbered("PopUp", n));
+    for (int n = 1; n <= 3; ++n) popUps[n - 1] = requireChild(root, numbered("PopUp", n));
 }
 
 // --- started ------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "activities/activity_scene.h"
 
-#include "activities/stage_nodes.h"
+#include "base/scene_children.h"
 #include "base/stored_settings.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
@@ -132,7 +132,7 @@ void ActivityScene::LoadButton() {
         effect->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         endEffect = addChild(effect, 5);
         for (size_t i = 0; i < endStars.size(); ++i) {
-            endStars[i] = stageChild<eng::ParticleSystem>(endEffect, kStarNames[i]);
+            endStars[i] = requireChild<eng::ParticleSystem>(endEffect, kStarNames[i]);
             endStars[i]->stopSystem();
         }
     }

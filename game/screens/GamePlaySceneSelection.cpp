@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/scene_children.h"
 #include "base/stored_settings.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/timeline.h"
 #include "screens/LevelUp.h"
 #include "screens/MainMenu.h"
-#include "screens/screen_children.h"
 
 namespace act = eng::act;
 

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "activities/GamePlayScene1st.h"
+#include "base/scene_children.h"
 #include "base/stored_settings.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
 #include "screens/GamePlaySceneSelection.h"
-#include "screens/screen_children.h"
 
 namespace act = eng::act;
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/scene_children.h"
 #include "base/stored_settings.h"
 #include "bridge/send_message.h"
 #include "engine/automation/runner.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
 #include "screens/GamePlaySceneSelection.h"
-#include "screens/screen_children.h"
 
 namespace act = eng::act;
 
