@@ -1,6 +1,7 @@
 #include "activities/activity_scene.h"
 
 #include "base/scene_children.h"
+#include "base/screen_parts.h"
 #include "base/stored_settings.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
@@ -64,13 +65,7 @@ bool ActivityScene::initWithPhysicsWorld(eng::PhysicsWorld* world) {
     touches->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
     dispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
 
-    // Blacks out the band above the design frame that the banner fit frees.
-    auto cover = eng::Sprite::create("black.png");
-    cover->setName("cover");
-    cover->setAnchorPoint(eng::Vec2(0.f, 0.f));
-    cover->setScale(9.8f, 10.f);
-    cover->setPosition(eng::Vec2(0.f, 960.f));
-    addChild(cover, 20);
+    addBannerCover(this);
 
     resetState();
     loadStage();

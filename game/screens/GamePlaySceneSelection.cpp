@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/scene_children.h"
+#include "base/screen_parts.h"
 #include "base/stored_settings.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -70,12 +71,7 @@ bool GamePlaySceneSelection::init() {
     touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
     events->addEventListenerWithSceneGraphPriority(touchListener, this);
 
-    auto cover = eng::Sprite::create("black.png");
-    cover->setName("cover");
-    cover->setAnchorPoint(eng::Vec2(0.f, 0.f));
-    cover->setScale(9.8f, 10.f);
-    cover->setPosition(eng::Vec2(0.f, 960.f));
-    addChild(cover, 20);
+    addBannerCover(this);
 
     ready = false;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/scene_children.h"
+#include "base/screen_parts.h"
 #include "base/stored_settings.h"
 #include "bridge/send_message.h"
 #include "engine/automation/runner.h"
@@ -144,13 +145,7 @@ void MainMenu::onEnter() {
     playbackGroundMusic("sounds/bg.mp3");
     addSoundButton(60.f, 870.f, this);
 
-    // Fills the band above the frame that a banner frees on the screens that shrink for it.
-    auto cover = eng::Sprite::create("black.png");
-    cover->setName("cover");
-    cover->setAnchorPoint(eng::Vec2(0.f, 0.f));
-    cover->setScale(9.8f, 10.f);
-    cover->setPosition(eng::Vec2(0.f, 960.f));
-    addChild(cover, 20);
+    addBannerCover(this);
 
     stored::bannerAllowed.set(true);
     std::shared_ptr<eng::Layer> panel = createMoreAppsPanel();
