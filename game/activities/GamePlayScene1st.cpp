@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/scene_children.h"
+#include "base/screen_parts.h"
 #include "engine/core/action.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
@@ -59,7 +60,7 @@ void GamePlayScene1st::loadStage() {
     loadRoot("1stscene.csb");
 
     background = requireChild(root, "BackBg");
-    backgroundTimeline = runTimeline(background, "1stBack.csb");
+    backgroundTimeline = runPausedTimeline(background, "1stBack.csb");
     mobile = requireChild(root, "mobile");
     groomEye = requireChain(root, {"Boy", "eye"});
     eyeBlink(groomEye, 0.07f);
@@ -68,30 +69,30 @@ void GamePlayScene1st::loadStage() {
     shakeNodeEase(handPointer, 0.f, 15.f, 0.2f);
 
     bride = requireChild(root, "Ch2");
-    brideIdle = runTimeline(bride, "1stsceneCh2.csb");
+    brideIdle = runPausedTimeline(bride, "1stsceneCh2.csb");
     brideIdle->play("Breathing", true);
-    brideReaction = runTimeline(bride, "1stsceneCh2.csb");
+    brideReaction = runPausedTimeline(bride, "1stsceneCh2.csb");
     brideFlower = requireChain<eng::Sprite>(
         bride, {"MainBone", "BodyBone", "RightArmBone1", "RightArmBone2", "RightArmBone3", "flower"});
 
     groom = requireChild(root, "Ch1");
-    groomIdle = runTimeline(groom, "1stsceneCh1.csb");
+    groomIdle = runPausedTimeline(groom, "1stsceneCh1.csb");
     groomIdle->play("Breathing", true);
-    groomReaction = runTimeline(groom, "1stsceneCh1.csb");
+    groomReaction = runPausedTimeline(groom, "1stsceneCh1.csb");
     groomFlower = requireChain<eng::Sprite>(
         groom,
         {"MainBone", "BodyBone", "leftArmBone1", "leftArmBone2", "leftArmBone3", "flowerBone", "flower"});
 
     garden = requireChild(root, "flowergrowing");
-    gardenTimeline = runTimeline(garden, "1stsceneWorking.csb");
+    gardenTimeline = runPausedTimeline(garden, "1stsceneWorking.csb");
     gardenGirl = requireChild(garden, "Girl");
-    gardenGirlIdle = runTimeline(gardenGirl, "1stsceneCh21.csb");
+    gardenGirlIdle = runPausedTimeline(gardenGirl, "1stsceneCh21.csb");
     gardenGirlIdle->play("Breathing", true);
-    gardenGirlReaction = runTimeline(gardenGirl, "1stsceneCh21.csb");
+    gardenGirlReaction = runPausedTimeline(gardenGirl, "1stsceneCh21.csb");
     for (int i = 0; i < 3; ++i) gardenTools[i] = requireChild(garden, numbered("item", i));
 
     buffet = requireChild(root, "buffetMakingBg");
-    buffetTimeline = runTimeline(buffet, "1stsceneBuffet.csb");
+    buffetTimeline = runPausedTimeline(buffet, "1stsceneBuffet.csb");
     dummyItem = requireChild(buffet, "dummyitem");
     doneButton = requireChild(buffet, "donebutton");
     bouquetOnDisplay = requireChild<eng::Sprite>(buffet, "DressUpitem0");

@@ -91,14 +91,7 @@ void ActivityScene::loadRoot(const std::string& file) {
     stage->setPosition(eng::Vec2(320.f, 480.f));
     stage->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     root = addChild(stage, 0);
-    mainTimeline = runTimeline(root, file);
-}
-
-std::shared_ptr<eng::Timeline> ActivityScene::runTimeline(eng::Node* node, const std::string& file) {
-    auto timeline = eng::SceneReader::createTimeline(file);
-    node->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
+    mainTimeline = runPausedTimeline(root, file);
 }
 
 eng::ParticleSystem* ActivityScene::addStoppedParticle(const ParticleSpot& spot, int z, const char* name) {

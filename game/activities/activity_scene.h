@@ -89,8 +89,6 @@ protected:
     // Step 10: the main file as the root (at the centre, z 0) and as the main timeline on it,
     // paused at frame 0.
     void loadRoot(const std::string& file);
-    // A sub-file's timeline run on a child of that file's shape, paused at frame 0.
-    static std::shared_ptr<eng::Timeline> runTimeline(eng::Node* node, const std::string& file);
 
     eng::PhysicsWorld* physicsWorld = nullptr;
     eng::Layer* exitMenuLayer = nullptr;  // none until the exit menu exists

@@ -1,6 +1,9 @@
 #include "base/screen_parts.h"
 
 #include "engine/core/sprite.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/timeline.h"
 
 void addBannerCover(eng::Node* parent) {
     auto cover = eng::Sprite::create("black.png");
@@ -9,4 +12,19 @@ void addBannerCover(eng::Node* parent) {
     cover->setScale(9.8f, 10.f);
     cover->setPosition(eng::Vec2(0.f, 960.f));
     parent->addChild(cover, 20);
+}
+
+std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const std::string& file) {
+    auto timeline = eng::SceneReader::createTimeline(file);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline;
+}
+
+eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at) {
+    auto particle = eng::ParticleSystem::create(file);
+    particle->setName(name);
+    particle->setPosition(at);
+    particle->stopSystem();
+    return static_cast<eng::ParticleSystem*>(parent->addChild(particle, 6));
 }

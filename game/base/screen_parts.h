@@ -1,11 +1,24 @@
 // Pieces that several screens and the activities build themselves from in the very same way.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
 namespace eng {
 class Node;
-}
+class ParticleSystem;
+class Timeline;
+}  // namespace eng
 
 // Blacks out the band above the 640 x 960 design frame that a banner fit frees (the frame is
 // pressed down by the fit, so that band would otherwise show whatever lay beneath). It is named
 // "cover" and sits at z 20, above everything the screen draws.
 void addBannerCover(eng::Node* parent);
+
+// A file's timeline run on a node of that file's shape, paused at frame 0 until it is played.
+std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const std::string& file);
+
+// A particle effect that waits, stopped, at z 6 until something sets it off.
+eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at);

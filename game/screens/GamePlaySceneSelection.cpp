@@ -85,9 +85,7 @@ bool GamePlaySceneSelection::init() {
     clickParticle->setName("clickParticle");
 
     root = addChild(eng::SceneReader::createNode("selection.csb"), 0);
-    boardTimeline = eng::SceneReader::createTimeline("selection.csb");
-    root->runAction(boardTimeline);
-    boardTimeline->gotoFrameAndPause(0);
+    boardTimeline = runPausedTimeline(root, "selection.csb");
 
     homeButtonToAdd = eng::Sprite::create("home.png");
     homeButtonToAdd->setName("homeButton");
@@ -100,20 +98,14 @@ bool GamePlaySceneSelection::init() {
     photoOverlay->runAction(photoTimeline);
 
     cloud = requireChild<eng::Node>(root, "cloudBg");
-    cloudTimeline = eng::SceneReader::createTimeline("selectioncloud.csb");
-    cloud->runAction(cloudTimeline);
-    cloudTimeline->gotoFrameAndPause(0);
+    cloudTimeline = runPausedTimeline(cloud, "selectioncloud.csb");
     cloudTimeline->play("cloudMove", true);
 
     indicator = requireChild<eng::Node>(root, "indiBg");
-    indicatorTimeline = eng::SceneReader::createTimeline("Selectionindi.csb");
-    indicator->runAction(indicatorTimeline);
-    indicatorTimeline->gotoFrameAndPause(0);
+    indicatorTimeline = runPausedTimeline(indicator, "Selectionindi.csb");
 
     hand = requireChild<eng::Node>(indicator, "indication");
-    handTimeline = eng::SceneReader::createTimeline("HandAni1.csb");
-    hand->runAction(handTimeline);
-    handTimeline->gotoFrameAndPause(0);
+    handTimeline = runPausedTimeline(hand, "HandAni1.csb");
     handTimeline->play("HandAni", true);
 
     for (int i = 0; i < 10; ++i) levelButtons[i] = requireChild<eng::Node>(root, "No" + std::to_string(i));

@@ -30,21 +30,6 @@ constexpr float kTitleDelay = 0.5f;     // then the title drops in
 constexpr float kIdleDelay = 2.5f;      // then everything settles into its loop
 constexpr float kStarsBeforeMap = 1.f;  // the play button's burst of stars, before the fade
 
-std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const char* file) {
-    auto timeline = eng::SceneReader::createTimeline(file);
-    node->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
-}
-
-eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at) {
-    auto particle = eng::ParticleSystem::create(file);
-    particle->setName(name);
-    particle->setPosition(at);
-    particle->stopSystem();
-    return static_cast<eng::ParticleSystem*>(parent->addChild(particle, 6));
-}
-
 // A button's box lies in its parent's space; the point is carried there from the world.
 bool touches(const eng::Node* button, eng::Vec2 world) {
     const eng::Node* parent = button->getParent();

@@ -1,5 +1,6 @@
 #include "screens/Splash.h"
 
+#include "base/screen_parts.h"
 #include "base/stored_settings.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -21,14 +22,6 @@ constexpr float kFetchSeconds = 5.f;   // how long the promotion fetch may take
 constexpr float kLeaveDelay = 1.f;     // from the end of the fetch to the change of screen
 constexpr float kSoundDelay = 1.f;     // from the end of the entry fade to the logo's sound
 constexpr float kSoundLength = 1.66f;  // "allPubSounds/vexa.mp3"
-
-eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at) {
-    auto particle = eng::ParticleSystem::create(file);
-    particle->setName(name);
-    particle->setPosition(at);
-    particle->stopSystem();
-    return static_cast<eng::ParticleSystem*>(parent->addChild(particle, 6));
-}
 
 }  // namespace
 
