@@ -1,15 +1,11 @@
 #include "app/test_frame_screen.h"
 
+#include "base/screen_parts.h"
 #include "engine/core/scene.h"
 #include "engine/render/menu.h"
 
 std::shared_ptr<eng::Scene> TestFrameScreen::createScene() {
-    auto scene = eng::Scene::create();
-    scene->setName("TestFrameScreen");
-    auto layer = create();
-    if (!layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(create(), "TestFrameScreen");
 }
 
 std::shared_ptr<TestFrameScreen> TestFrameScreen::create() {

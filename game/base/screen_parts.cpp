@@ -1,9 +1,19 @@
 #include "base/screen_parts.h"
 
+#include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
+
+std::shared_ptr<eng::Scene> sceneHolding(std::shared_ptr<eng::Node> layer, const char* name,
+                                         std::shared_ptr<eng::Scene> (*makeScene)()) {
+    if (!layer) return nullptr;
+    auto scene = makeScene ? makeScene() : eng::Scene::create();
+    scene->setName(name);
+    scene->addChild(std::move(layer));
+    return scene;
+}
 
 void addBannerCover(eng::Node* parent) {
     auto cover = eng::Sprite::create("black.png");

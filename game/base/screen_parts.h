@@ -9,8 +9,14 @@
 namespace eng {
 class Node;
 class ParticleSystem;
+class Scene;
 class Timeline;
 }  // namespace eng
+
+// The screen's layer alone on a new scene named for the screen, so that scripts and logs can tell
+// the screens apart; nothing when the layer failed to build. The menu's scene comes with physics.
+std::shared_ptr<eng::Scene> sceneHolding(std::shared_ptr<eng::Node> layer, const char* name,
+                                         std::shared_ptr<eng::Scene> (*makeScene)() = nullptr);
 
 // Blacks out the band above the 640 x 960 design frame that a banner fit frees (the frame is
 // pressed down by the fit, so that band would otherwise show whatever lay beneath). It is named

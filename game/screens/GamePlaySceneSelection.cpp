@@ -38,12 +38,7 @@ int handStop(int storedLevel) { return storedLevel == 10 ? 0 : storedLevel; }
 // --- created ------------------------------------------------------------------------------------
 
 std::shared_ptr<eng::Scene> GamePlaySceneSelection::createScene() {
-    auto layer = create();
-    if (!layer) return nullptr;
-    auto scene = eng::Scene::create();
-    scene->setName("GamePlaySceneSelection");
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(create(), "GamePlaySceneSelection");
 }
 
 std::shared_ptr<GamePlaySceneSelection> GamePlaySceneSelection::create() {

@@ -59,12 +59,7 @@ std::string publisherStoreLink(const std::string& publisher) {
 }
 
 std::shared_ptr<eng::Scene> MainMenu::createScene() {
-    auto layer = create();
-    if (!layer) return nullptr;
-    auto scene = eng::createSceneWithPhysics();
-    scene->setName("MainMenu");
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(create(), "MainMenu", &eng::createSceneWithPhysics);
 }
 
 std::shared_ptr<MainMenu> MainMenu::create() {

@@ -1,5 +1,6 @@
 #include "screens/Policy.h"
 
+#include "base/screen_parts.h"
 #include "base/stored_settings.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -14,12 +15,7 @@ constexpr float kHandOverDelay = 0.1f;
 }
 
 std::shared_ptr<eng::Scene> Policy::createScene() {
-    auto layer = create();
-    if (!layer) return nullptr;
-    auto scene = eng::Scene::create();
-    scene->setName("Policy");
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(create(), "Policy");
 }
 
 std::shared_ptr<Policy> Policy::create() {

@@ -3,17 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "base/screen_parts.h"
 #include "engine/core/scene.h"
 #include "engine/render/menu.h"
 #include "screens/LevelUp.h"
 
 std::shared_ptr<eng::Scene> PopupTestScreen::createScene() {
-    auto layer = create();
-    if (!layer) return nullptr;
-    auto scene = eng::Scene::create();
-    scene->setName("PopupTestScreen");
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(create(), "PopupTestScreen");
 }
 
 std::shared_ptr<PopupTestScreen> PopupTestScreen::create() {

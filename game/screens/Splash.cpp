@@ -26,12 +26,7 @@ constexpr float kSoundLength = 1.66f;  // "allPubSounds/vexa.mp3"
 }  // namespace
 
 std::shared_ptr<eng::Scene> Splash::createScene() {
-    auto layer = create();
-    if (!layer) return nullptr;
-    auto scene = eng::Scene::create();
-    scene->setName("Splash");
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(create(), "Splash");
 }
 
 std::shared_ptr<Splash> Splash::create() {
