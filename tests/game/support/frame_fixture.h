@@ -1,6 +1,6 @@
 // A fresh stage for the application frame's tests: a 640 x 960 view, stored settings in a
 // temporary file, the bridge's receiver installed, and every message the game sends to the host
-// collected instead of sent.
+// collected instead of sent; with the trace a run produced, its sounds, and where nodes are.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/core/trace.h"
 #include "engine/core/view.h"
@@ -102,6 +103,28 @@ protected:
     }
 
     static void receive(const std::string& text) { eng::HostChannel::getInstance()->receiveFromHost(text); }
+
+    // The centre of the node's box, in design space.
+    static eng::Vec2 middleOf(const eng::Node* node) {
+        eng::Rect box = node->getBoundingBox();
+        eng::Vec2 centre(box.getMidX(), box.getMidY());
+        return node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre;
+    }
+
+    // Every field value of one kind of event, in order ("effect" gives the files).
+    std::vector<std::string> eventsOf(const std::string& kind, const std::string& field) const {
+        std::vector<std::string> values;
+        for (const auto& e : events)
+            if (e.ev == kind)
+                if (const auto* v = e.field(field)) values.push_back(eng::trace::valueText(*v));
+        return values;
+    }
+    std::vector<std::string> sounds() const { return eventsOf("effect", "file"); }
+
+    static std::string runningSceneName() {
+        eng::Scene* scene = director()->getRunningScene();
+        return scene ? scene->getName() : "";
+    }
 
     std::vector<std::string> sent;
     std::vector<eng::trace::Event> events;
