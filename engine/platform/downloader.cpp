@@ -191,16 +191,8 @@ void Downloader::Impl::start(const std::shared_ptr<Impl>& self, DownloadUnit uni
         return;
     }
 
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->unit.srcUrl.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // Addresses come from a server's text: nothing but the web, and no local files.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    CURL* easy = newWebTransfer(transfer->unit.srcUrl, static_cast<long>(options.connectTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallTimeoutSeconds));
     // Refused at once when the announced length is over the cap; writeBody counts the rest.

@@ -79,15 +79,7 @@ void HttpClient::send(HttpRequest request) {
     std::shared_ptr<Impl::Shared> shared = impl_->shared;
     ++shared->pending;
 
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, exchange->request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // Addresses come from a server's text: nothing but the web, and no local files.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(impl_->connectTimeout));
+    CURL* easy = newWebTransfer(exchange->request.url, static_cast<long>(impl_->connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(impl_->readTimeout));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, exchange.get());

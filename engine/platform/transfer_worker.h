@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace eng {
 
 // libcurl's global set-up, done once before the first handle is made.
 void ensureCurlReady();
+
+// A new handle fetching that address, set up as every transfer of ours is: no signals (it runs on
+// the worker thread), nothing but http and https even across at most five redirects, and that
+// time to connect. The caller adds what it does with the body.
+CURL* newWebTransfer(const std::string& url, long connectTimeoutSeconds);
 
 class TransferWorker {
 public:
