@@ -59,10 +59,23 @@ struct ActionManager::Impl {
         }
     }
 
+    // Stops the actions of that tag on the target: the first one only, or all of them.
+    void stopTagged(Node* target, int tag, bool all, std::vector<ActionPtr>& dropped) {
+        Element* el = find(target);
+        if (!el) return;
+        for (size_t i = 0; i < el->entries.size(); ++i) {
+            auto& a = el->entries[i].action;
+            if (!a || a->getTag() != tag) continue;
+            a->stop();
+            clearSlot(*el, i, dropped);
+            if (!all) break;
+        }
+        tidy(*el);
+    }
+
     // Drops the emptied slots of one element, and the element once it has no actions (the next
-    // action of its node makes a new one).
-    void tidy(Element& el) {
-        if (updating || el.removed) return;
+    // action of its node makes a new one). Never during a frame: see the top of the file.
+    void compact(Element& el) {
         if (el.emptySlots) {
             std::erase_if(el.entries, [](const Entry& e) { return !e.action; });
             el.emptySlots = 0;
@@ -72,6 +85,11 @@ struct ActionManager::Impl {
             ++removedElements;
             byNode.erase(el.target);
         }
+    }
+
+    void tidy(Element& el) {
+        if (updating || el.removed) return;
+        compact(el);
         tidyOrder();
     }
 
@@ -86,18 +104,8 @@ struct ActionManager::Impl {
 
     void tidyAll() {
         if (updating) return;
-        for (auto& el : order) {
-            if (el->removed) continue;
-            if (el->emptySlots) {
-                std::erase_if(el->entries, [](const Entry& e) { return !e.action; });
-                el->emptySlots = 0;
-            }
-            if (el->entries.empty()) {
-                el->removed = true;
-                ++removedElements;
-                byNode.erase(el->target);
-            }
-        }
+        for (auto& el : order)
+            if (!el->removed) compact(*el);
         tidyOrder(true);
     }
 
@@ -155,29 +163,12 @@ void ActionManager::removeAction(Action* action) {
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     std::vector<ActionPtr> dropped;
-    if (auto* el = impl_->find(target)) {
-        for (size_t i = 0; i < el->entries.size(); ++i) {
-            auto& a = el->entries[i].action;
-            if (!a || a->getTag() != tag) continue;
-            a->stop();
-            impl_->clearSlot(*el, i, dropped);
-            break;
-        }
-        impl_->tidy(*el);
-    }
+    impl_->stopTagged(target, tag, false, dropped);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     std::vector<ActionPtr> dropped;
-    if (auto* el = impl_->find(target)) {
-        for (size_t i = 0; i < el->entries.size(); ++i) {
-            auto& a = el->entries[i].action;
-            if (!a || a->getTag() != tag) continue;
-            a->stop();
-            impl_->clearSlot(*el, i, dropped);
-        }
-        impl_->tidy(*el);
-    }
+    impl_->stopTagged(target, tag, true, dropped);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
