@@ -190,21 +190,35 @@ private:
     std::vector<ActionPtr> actions_;
 };
 
-class Repeat : public Action {
+// The containers of one inner action: it stops with them and, unless one says otherwise, starts
+// on the same node.
+class Wrapper : public Action {
 public:
-    Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(times) {
-        duration_ = inner_->getDuration() * float(times_);
-    }
-
     void startWithTarget(Node* target) override {
         Action::startWithTarget(target);
-        count_ = 0;
         inner_->startWithTarget(target);
     }
 
     void stop() override {
         inner_->stop();
         Action::stop();
+    }
+
+protected:
+    explicit Wrapper(ActionPtr inner) : inner_(std::move(inner)) {}
+
+    ActionPtr inner_;
+};
+
+class Repeat : public Wrapper {
+public:
+    Repeat(ActionPtr inner, unsigned times) : Wrapper(std::move(inner)), times_(times) {
+        duration_ = inner_->getDuration() * float(times_);
+    }
+
+    void startWithTarget(Node* target) override {
+        count_ = 0;
+        Wrapper::startWithTarget(target);
     }
 
     double advance(double dt) override {
@@ -251,24 +265,13 @@ public:
     }
 
 private:
-    ActionPtr inner_;
     unsigned times_;
     unsigned count_ = 0;
 };
 
-class RepeatForever : public Action {
+class RepeatForever : public Wrapper {
 public:
-    explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) { duration_ = act::kForever; }
-
-    void startWithTarget(Node* target) override {
-        Action::startWithTarget(target);
-        inner_->startWithTarget(target);
-    }
-
-    void stop() override {
-        inner_->stop();
-        Action::stop();
-    }
+    explicit RepeatForever(ActionPtr inner) : Wrapper(std::move(inner)) { duration_ = act::kForever; }
 
     double advance(double dt) override {
         if (done_) return dt;
@@ -290,25 +293,12 @@ public:
         c->setTag(tag_);
         return c;
     }
-
-private:
-    ActionPtr inner_;
 };
 
-class Eased : public Action {
+class Eased : public Wrapper {
 public:
-    Eased(Ease curve, ActionPtr inner) : curve_(curve), inner_(std::move(inner)) {
+    Eased(Ease curve, ActionPtr inner) : Wrapper(std::move(inner)), curve_(curve) {
         duration_ = inner_->getDuration();
-    }
-
-    void startWithTarget(Node* target) override {
-        Action::startWithTarget(target);
-        inner_->startWithTarget(target);
-    }
-
-    void stop() override {
-        inner_->stop();
-        Action::stop();
     }
 
     double advance(double dt) override {
@@ -329,13 +319,12 @@ public:
 
 private:
     Ease curve_;
-    ActionPtr inner_;
 };
 
 // Holds the other node weakly: if it is destroyed first the action simply ends.
-class Targeted : public Action {
+class Targeted : public Wrapper {
 public:
-    Targeted(Node* other, ActionPtr inner) : other_(other), inner_(std::move(inner)) {
+    Targeted(Node* other, ActionPtr inner) : Wrapper(std::move(inner)), other_(other) {
         if (other_) handle_ = other_->weakHandle();
         owned_ = !handle_.expired();
         duration_ = inner_->getDuration();
@@ -349,11 +338,6 @@ public:
             return;
         }
         inner_->startWithTarget(other_);
-    }
-
-    void stop() override {
-        inner_->stop();
-        Action::stop();
     }
 
     double advance(double dt) override {
@@ -386,7 +370,6 @@ private:
     Node* other_;
     std::weak_ptr<Node> handle_;
     bool owned_ = false;
-    ActionPtr inner_;
 };
 
 }  // namespace
