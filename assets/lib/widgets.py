@@ -6,6 +6,20 @@ All drawn in a 100 × 100 space (cards: their own size), to be rendered at any p
 from . import palette as P
 from . import svg as S
 
+# The rounded display face of titles and lettering.
+DISPLAY_FONT = "Leckerli One"
+
+
+def sticker_lettering(x, y, words, size, face, edge, edge_width, outline_width, drop):
+    """Display-font lettering in the house sticker style: a thick plum outline, the same outline
+    again `drop` lower for depth, and the `face` on top with a thin `edge` of its own."""
+    def layer(dy, fill, stroke, width):
+        return S.text(x, y + dy, words, size=size, font=DISPLAY_FONT, weight="normal",
+                      fill=fill, stroke=stroke, width=width)
+    return "\n".join((layer(drop, P.OUTLINE, P.OUTLINE, outline_width),
+                      layer(0, P.OUTLINE, P.OUTLINE, outline_width),
+                      layer(0, face, edge, edge_width)))
+
 
 def round_button(color, *pictogram):
     """A bright, chunky round button: a darker rim below, a glossy face, a white pictogram

@@ -3,13 +3,12 @@ and more-games buttons, and the bride's little bouquet."""
 
 import math
 
-from lib import palette as P, svg as S
+from lib import palette as P, svg as S, widgets as W
 
 TITLE = (572, 200)
 RIBBON = (300, 70)
 PLAY = 220
 MORE = 116
-DISPLAY_FONT = "Leckerli One"
 
 
 def _curtain(x0, flip):
@@ -104,12 +103,8 @@ def title():
     size, y = 122, 148
     word = "Pellavine"
     return S.doc(w, h,
-                 S.text(w / 2, y + 8, word, size=size, font=DISPLAY_FONT, weight="normal",
-                        fill=P.OUTLINE, stroke=P.OUTLINE, width=22),
-                 S.text(w / 2, y, word, size=size, font=DISPLAY_FONT, weight="normal",
-                        fill=P.OUTLINE, stroke=P.OUTLINE, width=22),
-                 S.text(w / 2, y, word, size=size, font=DISPLAY_FONT, weight="normal",
-                        fill="url(#t)", stroke=P.WHITE, width=6),
+                 W.sticker_lettering(w / 2, y, word, size, face="url(#t)", edge=P.WHITE, edge_width=6,
+                                     outline_width=22, drop=8),
                  S.polygon(S.star_points(40, 42, 20, 8, n=4), fill=P.SUN, width=3.5),
                  S.polygon(S.star_points(546, 150, 14, 6, n=4), fill=P.SUN, width=3),
                  defs=S.linear("t", "#ff9fbf", "#e85a89"))

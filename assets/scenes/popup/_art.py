@@ -10,7 +10,6 @@ TEXT = (460, 130)
 MEDAL = 230
 RAYS = 420
 BUTTON, BIG_BUTTON = 124, 144
-DISPLAY_FONT = "Leckerli One"
 
 
 def lettering(words, size=84):
@@ -18,12 +17,8 @@ def lettering(words, size=84):
     w, h = TEXT
     y = h / 2 + size * 0.34
     return S.doc(w, h,
-                 S.text(w / 2, y + 5, words, size=size, font=DISPLAY_FONT, weight="normal",
-                        fill=P.OUTLINE, stroke=P.OUTLINE, width=18),
-                 S.text(w / 2, y, words, size=size, font=DISPLAY_FONT, weight="normal",
-                        fill=P.OUTLINE, stroke=P.OUTLINE, width=18),
-                 S.text(w / 2, y, words, size=size, font=DISPLAY_FONT, weight="normal",
-                        fill="url(#t)", stroke=P.ROSE, width=7),
+                 W.sticker_lettering(w / 2, y, words, size, face="url(#t)", edge=P.ROSE, edge_width=7,
+                                     outline_width=18, drop=5),
                  defs=S.linear("t", P.WHITE, P.LEMON))
 
 

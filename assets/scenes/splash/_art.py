@@ -3,14 +3,13 @@ badge, and the letters of "Vexa" in four colours."""
 
 import math
 
-from lib import palette as P, svg as S
+from lib import palette as P, svg as S, widgets as W
 
 DISC = 300
 VINE = (150, 250)
 STAR = 190
 LETTER = (96, 120)
 LETTER_COLORS = {"V": P.ROSE, "e": P.SUN, "x": P.LEAF, "a": P.BLUE}
-DISPLAY_FONT = "Leckerli One"
 
 
 def background():
@@ -77,12 +76,8 @@ def star(wink=False):
 def letter(ch):
     w, h = LETTER
     return S.doc(w, h,
-                 S.text(w / 2, h - 24, ch, size=104, font=DISPLAY_FONT, weight="normal",
-                        fill=P.OUTLINE, stroke=P.OUTLINE, width=16),
-                 S.text(w / 2, h - 28, ch, size=104, font=DISPLAY_FONT, weight="normal",
-                        fill=P.OUTLINE, stroke=P.OUTLINE, width=16),
-                 S.text(w / 2, h - 28, ch, size=104, font=DISPLAY_FONT, weight="normal",
-                        fill=LETTER_COLORS[ch], stroke=P.WHITE, width=4))
+                 W.sticker_lettering(w / 2, h - 28, ch, 104, face=LETTER_COLORS[ch], edge=P.WHITE,
+                                     edge_width=4, outline_width=16, drop=4))
 
 
 def games():
