@@ -46,9 +46,9 @@ def tool_version(tool):
 
 def load_module(path):
     name = "asset_src_" + os.path.relpath(path, HERE).replace(os.sep, "_").replace(".", "_")
-    spec = importlib.util.spec_from_file_location(name, path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    found = importlib.util.spec_from_file_location(name, path)
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     return mod
 
 
@@ -96,12 +96,12 @@ def make(item, dest):
     try:
         tmp_out = os.path.join(tmp_dir, "out" + os.path.splitext(dest)[1])
         if item.kind == "image":
-            render.svg_to_png(item.spec["svg"], tmp_out, item.spec["w"], item.spec["h"])
+            render.svg_to_png(item.inputs["svg"], tmp_out, item.inputs["w"], item.inputs["h"])
         elif item.kind == "sound":
-            sound.run_recipe(item.spec["recipe"], tmp_dir, tmp_out)
+            sound.run_recipe(item.inputs["recipe"], tmp_dir, tmp_out)
         else:
             with open(tmp_out, "w", encoding="utf-8") as f:
-                f.write(item.spec["text"])
+                f.write(item.inputs["text"])
         os.replace(tmp_out, dest)
     finally:
         shutil.rmtree(tmp_dir, ignore_errors=True)

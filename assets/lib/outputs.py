@@ -15,13 +15,13 @@ from . import sound as sound_mod
 
 
 class Output:
-    """One file to make: `spec` is everything it depends on, `tools` the tools that make it."""
+    """One file to make: `inputs` is everything it depends on, `tools` the tools that make it."""
 
-    def __init__(self, path, kind, spec, tools, origin):
-        self.path, self.kind, self.spec, self.tools, self.origin = path, kind, spec, tools, origin
+    def __init__(self, path, kind, inputs, tools, origin):
+        self.path, self.kind, self.inputs, self.tools, self.origin = path, kind, inputs, tools, origin
 
     def key(self, tool_versions):
-        blob = json.dumps([self.kind, self.spec, [tool_versions[t] for t in self.tools]],
+        blob = json.dumps([self.kind, self.inputs, [tool_versions[t] for t in self.tools]],
                           sort_keys=True)
         return hashlib.sha256(blob.encode("utf-8")).hexdigest()
 
@@ -31,17 +31,17 @@ class Outputs:
         self.items = {}
         self.origin = "?"
 
-    def _put(self, path, kind, spec, tools=()):
+    def _put(self, path, kind, inputs, tools=()):
         norm = posixpath.normpath(path)
         if norm != path or path.startswith(("/", "../")) or path in (".", ""):
             raise ValueError("%s: output path %r must be a plain relative path" % (self.origin, path))
         if path in self.items:
             old = self.items[path]
-            if old.kind == kind and old.spec == spec:
+            if old.kind == kind and old.inputs == inputs:
                 return          # shared art declared again by another file: one output
             raise ValueError("%s: %r is already made by %s" % (self.origin, path,
                                                                 self.items[path].origin))
-        self.items[path] = Output(path, kind, spec, tuple(tools), self.origin)
+        self.items[path] = Output(path, kind, inputs, tuple(tools), self.origin)
 
     def image(self, path, svg_text, size):
         """A PNG rendered from SVG text at size (w, h) pixels."""

@@ -93,62 +93,62 @@ public:
         return v.asString();
     }
 
-    NodeSpec node(const json::Value& v, const std::string& parentPath) const {
-        NodeSpec spec;
+    NodeRecord node(const json::Value& v, const std::string& parentPath) const {
+        NodeRecord record;
         if (!v.isObject()) {
             complain(parentPath.empty() ? "root" : parentPath, "a node is not an object");
-            return spec;
+            return record;
         }
-        if (auto* f = v.find("name")) spec.name = text(*f, parentPath, "name");
-        const std::string where = parentPath.empty() ? "node \"" + spec.name + "\""
-                                                     : parentPath + "/" + spec.name;
+        if (auto* f = v.find("name")) record.name = text(*f, parentPath, "name");
+        const std::string where = parentPath.empty() ? "node \"" + record.name + "\""
+                                                     : parentPath + "/" + record.name;
         if (auto* f = v.find("kind")) {
             std::string kind = text(*f, where, "kind");
-            if (kind == "node") spec.kind = NodeKind::Node;
-            else if (kind == "sprite") spec.kind = NodeKind::Sprite;
-            else if (kind == "particle") spec.kind = NodeKind::Particle;
-            else if (kind == "instance") spec.kind = NodeKind::Instance;
+            if (kind == "node") record.kind = NodeKind::Node;
+            else if (kind == "sprite") record.kind = NodeKind::Sprite;
+            else if (kind == "particle") record.kind = NodeKind::Particle;
+            else if (kind == "instance") record.kind = NodeKind::Instance;
             else complain(where, "unknown kind \"" + kind + "\", read as node");
         }
-        if (auto* f = v.find("position")) spec.position = pair(*f, where, "position");
-        if (auto* f = v.find("anchor")) spec.anchor = pair(*f, where, "anchor");
+        if (auto* f = v.find("position")) record.position = pair(*f, where, "position");
+        if (auto* f = v.find("anchor")) record.anchor = pair(*f, where, "anchor");
         if (auto* f = v.find("size")) {
-            if (auto s = pair(*f, where, "size")) spec.size = Size(s->x, s->y);
+            if (auto s = pair(*f, where, "size")) record.size = Size(s->x, s->y);
         }
-        if (auto* f = v.find("scale")) spec.scale = scale(*f, where);
-        if (auto* f = v.find("rotation")) spec.rotation = number(*f, where, "rotation");
-        if (auto* f = v.find("skew")) spec.skew = pair(*f, where, "skew");
-        if (auto* f = v.find("visible")) spec.visible = boolean(*f, where, "visible");
+        if (auto* f = v.find("scale")) record.scale = scale(*f, where);
+        if (auto* f = v.find("rotation")) record.rotation = number(*f, where, "rotation");
+        if (auto* f = v.find("skew")) record.skew = pair(*f, where, "skew");
+        if (auto* f = v.find("visible")) record.visible = boolean(*f, where, "visible");
         if (auto* f = v.find("opacity")) {
-            if (auto o = number(*f, where, "opacity")) spec.opacity = byte(*o);
+            if (auto o = number(*f, where, "opacity")) record.opacity = byte(*o);
         }
-        if (auto* f = v.find("color")) spec.color = color(*f, where);
-        if (auto* f = v.find("z")) spec.z = integer(*f, where, "z");
-        if (auto* f = v.find("image")) spec.image = text(*f, where, "image");
+        if (auto* f = v.find("color")) record.color = color(*f, where);
+        if (auto* f = v.find("z")) record.z = integer(*f, where, "z");
+        if (auto* f = v.find("image")) record.image = text(*f, where, "image");
         if (auto* f = v.find("rect")) {
             float n[4];
-            if (numbers(*f, 4, n, where, "rect")) spec.rect = Rect(n[0], n[1], n[2], n[3]);
+            if (numbers(*f, 4, n, where, "rect")) record.rect = Rect(n[0], n[1], n[2], n[3]);
         }
         if (auto* f = v.find("flip")) {
             if (f->isArray() && f->items().size() == 2 && f->items()[0].isBool() && f->items()[1].isBool()) {
-                spec.flipX = f->items()[0].asBool();
-                spec.flipY = f->items()[1].asBool();
+                record.flipX = f->items()[0].asBool();
+                record.flipY = f->items()[1].asBool();
             } else {
                 complain(where, "flip needs two booleans");
             }
         }
-        if (auto* f = v.find("particle")) spec.particle = text(*f, where, "particle");
-        if (auto* f = v.find("file")) spec.file = text(*f, where, "file");
-        if (spec.kind == NodeKind::Instance && spec.file.empty()) complain(where, "an instance names no file");
+        if (auto* f = v.find("particle")) record.particle = text(*f, where, "particle");
+        if (auto* f = v.find("file")) record.file = text(*f, where, "file");
+        if (record.kind == NodeKind::Instance && record.file.empty()) complain(where, "an instance names no file");
         if (auto* f = v.find("children")) {
             if (!f->isArray()) {
                 complain(where, "children is not an array");
             } else {
-                spec.children.reserve(f->items().size());
-                for (const auto& child : f->items()) spec.children.push_back(node(child, where));
+                record.children.reserve(f->items().size());
+                for (const auto& child : f->items()) record.children.push_back(node(child, where));
             }
         }
-        return spec;
+        return record;
     }
 
     std::optional<TrackProperty> property(const std::string& name) const {

@@ -17,7 +17,7 @@ enum class NodeKind { Node, Sprite, Particle, Instance };
 
 // Every field the file leaves out stays empty, so that an instance can tell which of its
 // sub-file root's properties it overrides.
-struct NodeSpec {
+struct NodeRecord {
     std::string name;
     NodeKind kind = NodeKind::Node;
     std::optional<Vec2> position;
@@ -35,13 +35,13 @@ struct NodeSpec {
     std::optional<bool> flipX, flipY;
     std::string particle;
     std::string file;
-    std::vector<NodeSpec> children;
+    std::vector<NodeRecord> children;
 };
 
 struct SceneDocument {
     std::string file;  // the name it was asked for, for messages
     std::string path;  // where it was found
-    NodeSpec root;
+    NodeRecord root;
     std::shared_ptr<const TimelineData> timeline;
 };
 

@@ -40,8 +40,8 @@ void addPlaceholder(Node* parent) {
 }
 
 // The instance's own fields win over its sub-file root's.
-NodeSpec mergeInstance(const NodeSpec& instance, const NodeSpec& subRoot) {
-    NodeSpec merged = subRoot;
+NodeRecord mergeInstance(const NodeRecord& instance, const NodeRecord& subRoot) {
+    NodeRecord merged = subRoot;
     merged.name = instance.name;
     auto take = [](auto& into, const auto& from) {
         if (from) into = from;
@@ -65,35 +65,35 @@ NodeSpec mergeInstance(const NodeSpec& instance, const NodeSpec& subRoot) {
     return merged;
 }
 
-std::shared_ptr<Node> buildNode(const NodeSpec& spec, BuildContext& ctx);
-void addChildren(Node& node, const std::vector<NodeSpec>& children, BuildContext& ctx);
+std::shared_ptr<Node> buildNode(const NodeRecord& record, BuildContext& ctx);
+void addChildren(Node& node, const std::vector<NodeRecord>& children, BuildContext& ctx);
 
-std::shared_ptr<Node> buildSprite(const NodeSpec& spec, const BuildContext& ctx) {
+std::shared_ptr<Node> buildSprite(const NodeRecord& record, const BuildContext& ctx) {
     std::shared_ptr<Sprite> sprite;
-    auto cached = spec.image.empty() ? nullptr : Director::getInstance()->getTextureCache()->getTextureForKey(spec.image);
-    if (spec.image.empty()) {
+    auto cached = record.image.empty() ? nullptr : Director::getInstance()->getTextureCache()->getTextureForKey(record.image);
+    if (record.image.empty()) {
         sprite = Sprite::create();
     } else if (cached && !cached->isPlaceholder()) {
-        sprite = Sprite::create(spec.image);  // decoded before: no need to look on the disk
-    } else if (!FileUtils::getInstance()->isFileExist(spec.image)) {
-        log::error("scene", "%s: image %s of \"%s\" not found", ctx.files.back().c_str(), spec.image.c_str(),
-                   spec.name.c_str());
+        sprite = Sprite::create(record.image);  // decoded before: no need to look on the disk
+    } else if (!FileUtils::getInstance()->isFileExist(record.image)) {
+        log::error("scene", "%s: image %s of \"%s\" not found", ctx.files.back().c_str(), record.image.c_str(),
+                   record.name.c_str());
         sprite = Sprite::createWithTexture(Director::getInstance()->getTextureCache()->placeholder());
     } else {
-        sprite = Sprite::create(spec.image);
+        sprite = Sprite::create(record.image);
     }
-    if (spec.rect) sprite->setTextureRect(*spec.rect);
-    if (spec.flipX) sprite->setFlippedX(*spec.flipX);
-    if (spec.flipY) sprite->setFlippedY(*spec.flipY);
+    if (record.rect) sprite->setTextureRect(*record.rect);
+    if (record.flipX) sprite->setFlippedX(*record.flipX);
+    if (record.flipY) sprite->setFlippedY(*record.flipY);
     sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
     return sprite;
 }
 
-std::shared_ptr<Node> buildParticle(const NodeSpec& spec, const BuildContext& ctx) {
-    if (!spec.particle.empty() && FileUtils::getInstance()->isFileExist(spec.particle))
-        return ParticleSystem::create(spec.particle);
+std::shared_ptr<Node> buildParticle(const NodeRecord& record, const BuildContext& ctx) {
+    if (!record.particle.empty() && FileUtils::getInstance()->isFileExist(record.particle))
+        return ParticleSystem::create(record.particle);
     log::error("scene", "%s: particle definition %s of \"%s\" not found", ctx.files.back().c_str(),
-               spec.particle.empty() ? "(none named)" : spec.particle.c_str(), spec.name.c_str());
+               record.particle.empty() ? "(none named)" : record.particle.c_str(), record.name.c_str());
     // An idle system keeps the node's kind, so code that restarts it still works.
     auto system = std::make_shared<ParticleSystem>();
     system->stopSystem();
@@ -101,7 +101,7 @@ std::shared_ptr<Node> buildParticle(const NodeSpec& spec, const BuildContext& ct
     return system;
 }
 
-void addChildren(Node& node, const std::vector<NodeSpec>& children, BuildContext& ctx) {
+void addChildren(Node& node, const std::vector<NodeRecord>& children, BuildContext& ctx) {
     for (const auto& childSpec : children) {
         auto child = buildNode(childSpec, ctx);
         int z = child->getLocalZOrder();
@@ -109,22 +109,22 @@ void addChildren(Node& node, const std::vector<NodeSpec>& children, BuildContext
     }
 }
 
-std::shared_ptr<Node> buildInstance(const NodeSpec& spec, BuildContext& ctx) {
+std::shared_ptr<Node> buildInstance(const NodeRecord& record, BuildContext& ctx) {
     std::shared_ptr<const SceneDocument> sub;
-    if (std::find(ctx.files.begin(), ctx.files.end(), spec.file) != ctx.files.end()) {
+    if (std::find(ctx.files.begin(), ctx.files.end(), record.file) != ctx.files.end()) {
         log::error("scene", "%s: instance \"%s\" of %s would include itself", ctx.files.back().c_str(),
-                   spec.name.c_str(), spec.file.c_str());
+                   record.name.c_str(), record.file.c_str());
     } else if (ctx.files.size() >= kMaxInstanceDepth) {
         log::error("scene", "%s: instance \"%s\" of %s nests instances too deeply", ctx.files.back().c_str(),
-                   spec.name.c_str(), spec.file.c_str());
+                   record.name.c_str(), record.file.c_str());
     } else {
-        sub = loadSceneDocument(spec.file);  // logs a missing file itself
+        sub = loadSceneDocument(record.file);  // logs a missing file itself
     }
-    NodeSpec own = spec;
+    NodeRecord own = record;
     own.children.clear();
     std::shared_ptr<Node> node;
     if (sub) {
-        ctx.files.push_back(spec.file);
+        ctx.files.push_back(record.file);
         node = buildNode(mergeInstance(own, sub->root), ctx);
         ctx.files.pop_back();
     } else {
@@ -133,43 +133,43 @@ std::shared_ptr<Node> buildInstance(const NodeSpec& spec, BuildContext& ctx) {
         node = buildNode(own, ctx);
         addPlaceholder(node.get());
     }
-    addChildren(*node, spec.children, ctx);
+    addChildren(*node, record.children, ctx);
     return node;
 }
 
-void applyFields(Node& node, const NodeSpec& spec) {
-    node.setName(spec.name);
-    if (spec.size) node.setContentSize(*spec.size);
-    if (spec.anchor) node.setAnchorPoint(*spec.anchor);
-    if (spec.position) node.setPosition(*spec.position);
-    if (spec.scale) node.setScale(spec.scale->x, spec.scale->y);
-    if (spec.rotation) node.setRotation(*spec.rotation);
-    if (spec.skew) {
-        node.setSkewX(spec.skew->x);
-        node.setSkewY(spec.skew->y);
+void applyFields(Node& node, const NodeRecord& record) {
+    node.setName(record.name);
+    if (record.size) node.setContentSize(*record.size);
+    if (record.anchor) node.setAnchorPoint(*record.anchor);
+    if (record.position) node.setPosition(*record.position);
+    if (record.scale) node.setScale(record.scale->x, record.scale->y);
+    if (record.rotation) node.setRotation(*record.rotation);
+    if (record.skew) {
+        node.setSkewX(record.skew->x);
+        node.setSkewY(record.skew->y);
     }
-    if (spec.visible) node.setVisible(*spec.visible);
-    if (spec.opacity) node.setOpacity(*spec.opacity);
-    if (spec.color) node.setColor(*spec.color);
-    if (spec.z) node.setLocalZOrder(*spec.z);
+    if (record.visible) node.setVisible(*record.visible);
+    if (record.opacity) node.setOpacity(*record.opacity);
+    if (record.color) node.setColor(*record.color);
+    if (record.z) node.setLocalZOrder(*record.z);
 }
 
-std::shared_ptr<Node> buildNode(const NodeSpec& spec, BuildContext& ctx) {
+std::shared_ptr<Node> buildNode(const NodeRecord& record, BuildContext& ctx) {
     std::shared_ptr<Node> node;
-    switch (spec.kind) {
+    switch (record.kind) {
         case NodeKind::Node: node = Node::create(); break;
-        case NodeKind::Sprite: node = buildSprite(spec, ctx); break;
-        case NodeKind::Particle: node = buildParticle(spec, ctx); break;
+        case NodeKind::Sprite: node = buildSprite(record, ctx); break;
+        case NodeKind::Particle: node = buildParticle(record, ctx); break;
         case NodeKind::Instance:
-            if (spec.file.empty()) {
+            if (record.file.empty()) {
                 node = Node::create();
                 node->setAnchorPoint(Vec2(0.5f, 0.5f));
                 break;
             }
-            return buildInstance(spec, ctx);
+            return buildInstance(record, ctx);
     }
-    applyFields(*node, spec);
-    addChildren(*node, spec.children, ctx);
+    applyFields(*node, record);
+    addChildren(*node, record.children, ctx);
     return node;
 }
 
