@@ -164,7 +164,7 @@ def bride_shoes(color=P.BLUSH):
                 S.ellipse(86, 16, 22, 11, fill=color, width=W))
 
 
-def jacket(suit=P.NAVY, shirt=P.WHITE, tie=P.CHARCOAL, flower=P.ROSE, skin=P.SKIN):
+def jacket(suit=P.NAVY, shirt=P.WHITE, tie=P.CHARCOAL, flower=P.ROSE):
     """The groom's suit jacket: white shirt front, bow tie, lapels, buttons and a buttonhole
     flower."""
     lapel = P.lighter(suit, 0.18)

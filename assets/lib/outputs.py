@@ -9,9 +9,7 @@ import hashlib
 import json
 import posixpath
 
-from . import scene as scene_mod
 from . import particles as particles_mod
-from . import sound as sound_mod
 
 
 class Output:

@@ -111,11 +111,9 @@ def _note_cmd(name, samples, ins, dst):
     if name == "-":
         return ["sox", "-n"] + SOX_WAV + [dst, "trim", "0", "%ds" % samples]
     argv = ["sox", "-n"] + SOX_WAV + [dst, "synth", "%ds" % samples]
-    gains = []
     for note in name.split("+"):
         for wave, harmonic in ins.waves:
             argv += [wave, _f(freq(note) * harmonic)]
-            gains.append(1.0)
     release = min(ins.release, dur * 0.6)
     argv += ["fade", "q", _f(ins.attack), "%ds" % samples, _f(release)]
     if ins.gain:
@@ -171,10 +169,6 @@ def run_recipe(cmds, tmp, out):
         if r.returncode != 0:
             raise RuntimeError("%s failed: %s" % (" ".join(shlex.quote(a) for a in argv),
                                                   r.stderr.decode(errors="replace").strip()))
-
-
-def beats_to_seconds(beats, tempo):
-    return beats * 60.0 / tempo
 
 
 assert math.isclose(freq("A4"), 440.0) and round(freq("C4"), 2) == 261.63
