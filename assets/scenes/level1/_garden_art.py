@@ -67,7 +67,7 @@ def seed_bag_held():
     return _doc(80, 104, *_packet(80, 104))
 
 
-def _can(scale_x=1.0):
+def _can():
     """A round watering can with a shower rose on a long spout, handle on top."""
     body = "#7fc6f2"
     return [S.path("M 112 56 L 162 16", fill="none", stroke=P.OUTLINE, width=16),
@@ -82,10 +82,7 @@ def _can(scale_x=1.0):
 
 
 def watering_can():
-    return _doc(180, 130, *_can())
-
-
-def watering_can_held():
+    """The can on its spot and in her hand are the same picture."""
     return _doc(180, 130, *_can())
 
 

@@ -8,7 +8,7 @@ never key the same bone.
 import math
 
 from lib import kit, kit_art as A, palette as P, svg as S
-from lib.scene import node, sprite
+from lib.scene import sprite
 
 ART = "level1/people/"
 

@@ -60,7 +60,7 @@ CAN_POSES = {"hold": (-40, -30, 0), "pour": (-50, -30, 35)}
 
 def images(out):
     pics = {"spade": G.spade, "spadeHeld": G.spade_held, "seedBag": G.seed_bag,
-            "seedBagHeld": G.seed_bag_held, "can": G.watering_can, "canHeld": G.watering_can_held,
+            "seedBagHeld": G.seed_bag_held, "can": G.watering_can, "canHeld": G.watering_can,
             "pad": G.tool_pad, "bed": G.bed, "hole": G.hole, "mound": G.mound, "clod": G.clod,
             "seed": G.seed, "seeded": G.seeded, "drop": G.drop, "wet": G.wet, "sprout": G.sprout,
             "butterfly": G.butterfly, "sparkle": G.sparkle, "clock": G.clock_card,
@@ -246,7 +246,6 @@ class Garden:
 
     def grab(self, i, start, end, gx, pose, thing_name, lean, thing_image_turn=0):
         """Tool i flies from its spot into her hand; at `end` the held copy takes over."""
-        r1, r2, _ = pose
         hand = self.point(gx, pose, (0, 0), 0)
         self.k("item%d" % i, "position", [(start, HOME[i], "sineInOut"), (end, hand)])
         self.k("item%d" % i, "rotation", [(start, 0, "sineInOut"), (end, thing_image_turn)])

@@ -7,8 +7,7 @@ pointing hand. The main timeline walks the couple in while the garden fades, bri
 dials four digits, rings the planner, sends him off, brings the contract and signs it.
 """
 
-from lib import kit
-from lib.scene import Scene, instance, node, sprite
+from lib.scene import Scene, instance, sprite
 
 from scenes.level1 import _layout as L
 from scenes.level1 import _rig as R
