@@ -10,21 +10,15 @@ applied at --frame, eased linearly (enough to see a pose). Colour tints and skew
 
 import argparse
 import base64
-import json
 import math
 import os
 import struct
 import subprocess
+import sys
 
-SEARCH = ("", "Armatures", "misc", "scenes", "sounds", "starsPop", "promotion")
-
-
-def find(root, name):
-    for d in SEARCH:
-        p = os.path.join(root, d, name)
-        if os.path.isfile(p):
-            return p
-    return None
+# Files are found, and tracks read, the way the asset check does it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
+from check import Assets, load_json, value_at  # noqa: E402
 
 
 def png_size(path):
@@ -49,29 +43,15 @@ def local_transform(n, size):
     return mul(m, (1, 0, 0, 1, -ax * size[0], -ay * size[1]))
 
 
-def value_at(keys, frame):
-    if frame <= keys[0]["frame"]:
-        return keys[0]["value"]
-    for a, b in zip(keys, keys[1:]):
-        if a["frame"] <= frame < b["frame"]:
-            if isinstance(a["value"], (bool, str)):
-                return a["value"]
-            t = (frame - a["frame"]) / (b["frame"] - a["frame"])
-            if isinstance(a["value"], list):
-                return [x + (y - x) * t for x, y in zip(a["value"], b["value"])]
-            return a["value"] + (b["value"] - a["value"]) * t
-    return keys[-1]["value"]
-
-
 class Drawer:
     def __init__(self, root):
-        self.root, self.items, self.cache = root, [], {}
+        self.assets, self.items, self.cache = Assets(root), [], {}
 
     def load(self, name):
-        p = find(self.root, name)
+        p = self.assets.find(name)
         if p is None:
             raise SystemExit("missing scene file %s" % name)
-        return json.load(open(p, encoding="utf-8"))
+        return load_json(p)
 
     def expand(self, n, depth=0):
         n = dict(n)
@@ -87,7 +67,7 @@ class Drawer:
 
     def image(self, name):
         if name not in self.cache:
-            p = find(self.root, name)
+            p = self.assets.find(name)
             self.cache[name] = (None if p is None else
                                 (png_size(p), base64.b64encode(open(p, "rb").read()).decode()))
         return self.cache[name]
