@@ -17,13 +17,6 @@ bool parseCoordinate(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-Node* firstNamed(Node* node, const std::string& name) {
-    if (node->getName() == name) return node;
-    for (const auto& child : node->getChildren())
-        if (Node* found = firstNamed(child.get(), name)) return found;
-    return nullptr;
-}
-
 std::string formatNumber(float v) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
@@ -66,7 +59,8 @@ bool parseTarget(const std::string& text, Target& out) {
 
 Node* findPath(Node* root, const std::vector<std::string>& path) {
     if (!root || path.empty()) return nullptr;
-    Node* node = firstNamed(root, path[0]);
+    // The first name may be the root itself; findDescendant walks below it in pre-order.
+    Node* node = root->getName() == path[0] ? root : root->findDescendant(path[0]);
     for (size_t i = 1; node && i < path.size(); ++i) node = node->findDescendant(path[i]);
     return node;
 }
