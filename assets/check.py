@@ -33,7 +33,14 @@ def load_json(path):
 class Assets:
     def __init__(self, root):
         self.root = root
-        self._scenes = {}
+        self._docs = {}         # path -> parsed JSON: the name and reference checks share a read
+
+    def load(self, path):
+        """The parsed JSON file at path, or raises ValueError."""
+        path = os.path.normpath(path)
+        if path not in self._docs:
+            self._docs[path] = load_json(path)
+        return self._docs[path]
 
     def find(self, name):
         for folder in SEARCH_PATHS:
@@ -44,18 +51,16 @@ class Assets:
 
     def scene(self, name):
         """The parsed scene file, or raises ValueError."""
-        if name not in self._scenes:
-            p = self.find(name)
-            if p is None:
-                raise ValueError("scene file %r is missing" % name)
-            try:
-                doc = load_json(p)
-            except ValueError as e:
-                raise ValueError("scene file %r is not JSON: %s" % (name, e))
-            if doc.get("format") != "pellavine-scene" or "root" not in doc:
-                raise ValueError("scene file %r is not a scene" % name)
-            self._scenes[name] = doc
-        return self._scenes[name]
+        p = self.find(name)
+        if p is None:
+            raise ValueError("scene file %r is missing" % name)
+        try:
+            doc = self.load(p)
+        except ValueError as e:
+            raise ValueError("scene file %r is not JSON: %s" % (name, e))
+        if doc.get("format") != "pellavine-scene" or "root" not in doc:
+            raise ValueError("scene file %r is not a scene" % name)
+        return doc
 
     def tree(self, name, seen=()):
         """The root node with instances expanded (their sub-file's children become theirs)."""
@@ -131,7 +136,7 @@ def check_references(assets, problems):
         rel = os.path.relpath(p, assets.root)
         if p.endswith(".csb"):
             try:
-                doc = load_json(p)
+                doc = assets.load(p)
             except ValueError as e:
                 problems.append("%s: not JSON: %s" % (rel, e))
                 continue
