@@ -1,5 +1,6 @@
 #include "physics_contact_router.h"
 
+#include <functional>
 #include <optional>
 
 #include "../core/director.h"
@@ -56,18 +57,25 @@ PhysicsContact contactOf(const ContactParties& parties) {
     return {parties.nodeA.get(), parties.nodeB.get()};
 }
 
+using ContactQuestion = std::function<bool(PhysicsContact&)> EventListenerPhysicsContact::*;
+
+// Asks every listener that hears the contact; false when any of them refused it.
+bool everyListenerAccepts(const ContactParties& parties, ContactQuestion question) {
+    bool accepted = true;
+    forEachListener(parties, [&](EventListenerPhysicsContact& listener) {
+        auto ask = listener.*question;  // a copy: the callback may replace itself
+        PhysicsContact c = contactOf(parties);
+        if (ask && !ask(c)) accepted = false;
+    });
+    return accepted;
+}
+
 }  // namespace
 
 void PhysicsContactRouter::BeginContact(b2Contact* contact) {
     auto parties = partiesOf(contact);
     if (!parties) return;
-    bool accepted = true;
-    forEachListener(*parties, [&](EventListenerPhysicsContact& listener) {
-        auto onBegin = listener.onContactBegin;
-        PhysicsContact c = contactOf(*parties);
-        if (onBegin && !onBegin(c)) accepted = false;
-    });
-    if (!accepted) {
+    if (!everyListenerAccepts(*parties, &EventListenerPhysicsContact::onContactBegin)) {
         refused_.insert(contact);
         contact->SetEnabled(false);
     }
@@ -82,13 +90,8 @@ void PhysicsContactRouter::PreSolve(b2Contact* contact, const b2Manifold*) {
     }
     auto parties = partiesOf(contact);
     if (!parties) return;
-    bool accepted = true;
-    forEachListener(*parties, [&](EventListenerPhysicsContact& listener) {
-        auto onPreSolve = listener.onContactPreSolve;
-        PhysicsContact c = contactOf(*parties);
-        if (onPreSolve && !onPreSolve(c)) accepted = false;
-    });
-    if (!accepted) contact->SetEnabled(false);
+    if (!everyListenerAccepts(*parties, &EventListenerPhysicsContact::onContactPreSolve))
+        contact->SetEnabled(false);
 }
 
 void PhysicsContactRouter::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
