@@ -110,7 +110,7 @@ void MenuItemImage::showCurrent() {
 Menu::Menu() { setPosition(Vec2(0.f, 0.f)); }
 
 Menu::~Menu() {
-    if (listening_)
+    if (listener_)
         if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
             dispatcher->removeEventListenersForTarget(this);
 }
@@ -132,7 +132,7 @@ void Menu::onEnter() {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!dispatcher) return;
     // A cleanup (removal from the stage) drops the listener; a menu that comes back listens again.
-    if (listening_ && listener_ && listener_->isRegistered()) return;
+    if (listener_ && listener_->isRegistered()) return;
 
     auto listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -163,7 +163,6 @@ void Menu::onEnter() {
     };
     listener_ = listener;
     dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    listening_ = true;
 }
 
 bool Menu::isOwnItem(const MenuItemImage* item) const {

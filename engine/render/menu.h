@@ -66,7 +66,6 @@ private:
     bool isOwnItem(const MenuItemImage* item) const;
     bool enabled_ = true;
     MenuItemImage* active_ = nullptr;
-    bool listening_ = false;
     std::shared_ptr<EventListenerTouchOneByOne> listener_;
 };
 
