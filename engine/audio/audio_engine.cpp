@@ -66,6 +66,9 @@ struct AudioEngine::Impl {
         return channelIsStill(e, id) && (e.paused || Mix_Playing(e.channel));
     }
     void forgetFinishedEffects();
+    void applyMusicVolume() const {
+        if (device) Mix_VolumeMusic(int(std::lround(musicVolume * MIX_MAX_VOLUME)));
+    }
     void freeMusic() {
         if (music) Mix_FreeMusic(music);
         music = nullptr;
@@ -114,7 +117,7 @@ void AudioEngine::init(bool withDevice) {
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         Mix_AllocateChannels(kChannels);
         impl_->channelOwner.assign(kChannels, 0);
-        Mix_VolumeMusic(int(std::lround(impl_->musicVolume * MIX_MAX_VOLUME)));
+        impl_->applyMusicVolume();
     }
 }
 
@@ -158,7 +161,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
             log::warn("audio", "cannot play %s: %s", file.c_str(), Mix_GetError());
             return;
         }
-        Mix_VolumeMusic(int(std::lround(im.musicVolume * MIX_MAX_VOLUME)));
+        im.applyMusicVolume();
     }
     im.musicFile = file;
     im.musicPlaying = true;
@@ -196,7 +199,7 @@ void AudioEngine::resumeBackgroundMusic() {
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     Impl& im = *impl_;
     im.musicVolume = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
-    if (im.device) Mix_VolumeMusic(int(std::lround(im.musicVolume * MIX_MAX_VOLUME)));
+    im.applyMusicVolume();
     trace::emit("music_volume", {{"value", double(im.musicVolume)}});
 }
 
