@@ -132,8 +132,7 @@ std::string parseSet(Cursor& in, Command& c) {
             return "a bool is true or false, not \"" + c.value + "\"";
     } else if (type == "int") {
         c.type = SettingType::Int;
-        int unused;
-        if (!parseInt(c.value, unused)) return "not an int: \"" + c.value + "\"";
+        if (!parseInt(c.value, c.count)) return "not an int: \"" + c.value + "\"";
     } else if (type == "string") {
         c.type = SettingType::String;
     } else {

@@ -27,7 +27,7 @@ struct Command {
     double seconds = 0.0;    // wait S; until ... within S
     Target target;           // single-target commands; the start of drag and rub
     Target target2;          // the end of drag and rub
-    int count = 0;           // drag and rub moves; expect opacity
+    int count = 0;           // drag and rub moves; expect opacity; set ... int
     std::string kind;        // until / expect event: the event kind
     bool hasValue = false;   // until / expect event: a VALUE was given
     std::string key;         // set / expect setting

@@ -201,7 +201,7 @@ void ScriptDriver::execute(const script::Command& c) {
     case Op::Set: {
         UserDefault* settings = UserDefault::getInstance();
         if (c.type == script::SettingType::Bool) settings->setBoolForKey(c.key, c.value == "true");
-        else if (c.type == script::SettingType::Int) settings->setIntegerForKey(c.key, std::stoi(c.value));
+        else if (c.type == script::SettingType::Int) settings->setIntegerForKey(c.key, c.count);
         else settings->setStringForKey(c.key, c.value);
         return;
     }
