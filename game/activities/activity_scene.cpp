@@ -94,25 +94,16 @@ void ActivityScene::loadRoot(const std::string& file) {
     mainTimeline = runPausedTimeline(root, file);
 }
 
-eng::ParticleSystem* ActivityScene::addStoppedParticle(const ParticleSpot& spot, int z, const char* name) {
-    auto particle = eng::ParticleSystem::create(spot.file);
-    particle->setName(name);
-    particle->setPosition(spot.position);
-    eng::ParticleSystem* raw = particle.get();
-    addChild(particle, z);
-    raw->stopSystem();
-    return raw;
-}
-
 void ActivityScene::LoadButton() {
     if (row_.camera) cameraButton = addButton(this, "camera.png", "cameraButton", *row_.camera);
     nextButton = addButton(this, "next.png", "nextButton", row_.next);
     homeButton = addButton(this, "home.png", "homeButton", row_.home);
     addSoundButton(row_.sound.x, row_.sound.y, this);
 
-    endParticle = addStoppedParticle(row_.endParticle, 5, "endParticle");
-    secondParticle = addStoppedParticle(row_.second, 6, "secondParticle");
-    thirdParticle = addStoppedParticle(row_.third, 6, "thirdParticle");
+    const ParticleSpot& end = row_.endParticle;
+    endParticle = addStoppedParticle(this, "endParticle", end.file, end.position, 5);
+    secondParticle = addStoppedParticle(this, "secondParticle", row_.second.file, row_.second.position);
+    thirdParticle = addStoppedParticle(this, "thirdParticle", row_.third.file, row_.third.position);
 
     if (row_.endEffect) {
         auto effect = eng::SceneReader::createNode("CompletionEffect.csb");

@@ -110,7 +110,6 @@ private:
     void createExitMenu();
     void leaveForMap();
     void leaveForNextLevel();
-    eng::ParticleSystem* addStoppedParticle(const ParticleSpot& spot, int z, const char* name);
 
     const ActivityRow& row_;
 };

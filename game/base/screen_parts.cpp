@@ -31,10 +31,11 @@ std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const std::str
     return timeline;
 }
 
-eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at) {
+eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at,
+                                        int z) {
     auto particle = eng::ParticleSystem::create(file);
     particle->setName(name);
     particle->setPosition(at);
     particle->stopSystem();
-    return static_cast<eng::ParticleSystem*>(parent->addChild(particle, 6));
+    return static_cast<eng::ParticleSystem*>(parent->addChild(particle, z));
 }

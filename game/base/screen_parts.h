@@ -26,5 +26,6 @@ void addBannerCover(eng::Node* parent);
 // A file's timeline run on a node of that file's shape, paused at frame 0 until it is played.
 std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const std::string& file);
 
-// A particle effect that waits, stopped, at z 6 until something sets it off.
-eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at);
+// A particle effect that waits, stopped, at z (6 unless said) until something sets it off.
+eng::ParticleSystem* addStoppedParticle(eng::Node* parent, const char* name, const char* file, eng::Vec2 at,
+                                        int z = 6);
