@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "activities/GamePlayScene1st.h"
+#include "activities/activity_rows.h"
 #include "base/scene_children.h"
 #include "base/stored_settings.h"
 #include "engine/core/action.h"
@@ -24,29 +25,27 @@ namespace {
 
 constexpr const char* kTag = "LevelUp";
 
-// The order of the ten activities. A row whose activity is not built yet has no factory; its
-// builder fills it in (and includes the activity's header above).
-struct LevelActivity {
-    const char* className;
-    std::shared_ptr<eng::Scene> (*createScene)();
+// Each level's activity factory, in level order; the class names come from the activities' rows.
+// A level whose activity is not built yet has none; its builder fills it in (and includes the
+// activity's header above).
+using SceneFactory = std::shared_ptr<eng::Scene> (*)();
+
+constexpr SceneFactory kFactories[] = {
+    &GamePlayScene1st::createScene,  // 1 flowers and reception
+    nullptr,                         // 2 shopping
+    nullptr,                         // 3 face spa
+    nullptr,                         // 4 hair wash
+    nullptr,                         // 5 hair styling
+    nullptr,                         // 6 hair colouring
+    nullptr,                         // 7 hand spa
+    nullptr,                         // 8 make-up
+    nullptr,                         // 9 dress-up
+    nullptr,                         // 10 wedding party
 };
 
-constexpr LevelActivity kLevels[] = {
-    {"GamePlayScene1st", &GamePlayScene1st::createScene},  // 1 flowers and reception
-    {"GamePlaySceneShopping", nullptr},       // 2 shopping
-    {"GamePlaySceneSpa", nullptr},            // 3 face spa
-    {"GamePlaySceneHairWash", nullptr},       // 4 hair wash
-    {"GamePlaySceneHairStyling", nullptr},    // 5 hair styling
-    {"GamePlaySceneHandColouring", nullptr},  // 6 hair colouring
-    {"GamePlaySceneHandSpa", nullptr},        // 7 hand spa
-    {"GamePlayScenceMakeUp", nullptr},        // 8 make-up
-    {"GamePlayScenceDressUp", nullptr},       // 9 dress-up
-    {"GamePlaySceneLast", nullptr},           // 10 wedding party
-};
-
-const LevelActivity* rowOf(unsigned level) {
-    if (level < 1 || level > std::size(kLevels)) return nullptr;
-    return &kLevels[level - 1];
+SceneFactory factoryOf(unsigned level) {
+    if (level < 1 || level > std::size(kFactories)) return nullptr;
+    return kFactories[level - 1];
 }
 
 void removeEveryListener() { eng::Director::getInstance()->getEventDispatcher()->removeAllEventListeners(); }
@@ -56,22 +55,16 @@ void removeEveryListener() { eng::Director::getInstance()->getEventDispatcher()-
 // --- the table --------------------------------------------------------------------------------
 
 void LevelUp::runSceneNumber(unsigned level) {
-    const LevelActivity* row = rowOf(level);
-    if (!row) return;
-    if (!row->createScene) {
+    if (SceneFactory createScene = factoryOf(level))
+        runScene(createScene());
+    else if (activityRow(static_cast<int>(level)))
         eng::log::info(kTag, "level %u is not there yet", level);
-        return;
-    }
-    runScene(row->createScene());
 }
 
-bool LevelUp::hasActivity(unsigned level) {
-    const LevelActivity* row = rowOf(level);
-    return row && row->createScene;
-}
+bool LevelUp::hasActivity(unsigned level) { return factoryOf(level) != nullptr; }
 
 std::string LevelUp::activityName(unsigned level) {
-    const LevelActivity* row = rowOf(level);
+    const ActivityRow* row = activityRow(static_cast<int>(level));
     return row ? row->className : "";
 }
 
