@@ -10,13 +10,6 @@
 
 namespace eng {
 
-struct FlagSpec {
-    std::string name;         // "--host-mode"
-    std::string defaultValue;
-    std::string metavar;      // "" for a switch that takes no value
-    std::string help;
-};
-
 struct CommandLine {
     enum class Outcome { Run, Help, Version, Error };
     Outcome outcome = Outcome::Run;

@@ -139,12 +139,14 @@ Runner::Runner(std::string programName) : program_(std::move(programName)) {}
 
 void Runner::addFlag(const std::string& flag, const std::string& defaultValue, const std::string& metavar,
                      const std::string& help) {
-    for (Flag& f : flags_)
+    // A game flag always takes a value, so the usage names one even when the game gave none.
+    FlagSpec spec{flag, defaultValue, metavar.empty() ? "VALUE" : metavar, help};
+    for (FlagSpec& f : flags_)
         if (f.name == flag) {
-            f = {flag, defaultValue, metavar, help};
+            f = std::move(spec);
             return;
         }
-    flags_.push_back({flag, defaultValue, metavar, help});
+    flags_.push_back(std::move(spec));
 }
 
 void Runner::addScreen(const std::string& className, ScreenFactory factory) {
@@ -157,11 +159,7 @@ void Runner::setViewerSearchPaths(std::vector<std::string> paths) { viewerSearch
 
 int Runner::run(int argc, char** argv, AppFactory makeApp) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    std::vector<FlagSpec> gameFlags;
-    for (const Flag& f : flags_)
-        gameFlags.push_back({f.name, f.defaultValue, f.metavar.empty() ? "VALUE" : f.metavar, f.help});
-
-    CommandLine line = parseCommandLine(args, gameFlags);
+    CommandLine line = parseCommandLine(args, flags_);
     if (line.outcome == CommandLine::Outcome::Error && line.error.empty()) line.error = "bad command line";
     if (line.outcome == CommandLine::Outcome::Run) {
         const RunOptions& o = line.options;
@@ -173,14 +171,14 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     }
     switch (line.outcome) {
     case CommandLine::Outcome::Help:
-        std::fputs(usageText(program_, gameFlags).c_str(), stdout);
+        std::fputs(usageText(program_, flags_).c_str(), stdout);
         return 0;
     case CommandLine::Outcome::Version:
         std::printf("%s %s\n", program_.c_str(), PELLAVINE_VERSION);
         return 0;
     case CommandLine::Outcome::Error:
         std::fprintf(stderr, "%s: %s\n%s", program_.c_str(), line.error.c_str(),
-                     usageText(program_, gameFlags).c_str());
+                     usageText(program_, flags_).c_str());
         return 2;
     case CommandLine::Outcome::Run:
         break;

@@ -33,6 +33,13 @@ struct RunOptions {
     std::map<std::string, std::string> flags;  // the game's own flags, with defaults filled in
 };
 
+struct FlagSpec {
+    std::string name;         // "--host-mode"
+    std::string defaultValue;
+    std::string metavar;      // "" for a switch that takes no value
+    std::string help;
+};
+
 class Runner {
 public:
     using ScreenFactory = std::function<std::shared_ptr<Scene>()>;
@@ -58,8 +65,7 @@ public:
 private:
     std::string program_;
     std::string defaultAssetRoot_;
-    struct Flag { std::string name, defaultValue, metavar, help; };
-    std::vector<Flag> flags_;  // in the order registered, as the usage lists them
+    std::vector<FlagSpec> flags_;  // in the order registered, as the usage lists them
     std::vector<std::string> viewerSearchPaths_;
 };
 
