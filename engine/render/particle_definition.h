@@ -9,8 +9,11 @@ namespace eng {
 
 struct ParticleDefinition {
     enum class Kind { Gravity, Radial };
+    // The picture of a definition that names none; the engine has a built-in one for it.
+    static constexpr const char* kDefaultTexture = "particles/dot.png";
+
     Kind kind = Kind::Gravity;
-    std::string texture = "particles/dot.png";
+    std::string texture = kDefaultTexture;
     int capacity = 100;
     float duration = -1.f;
     float rate = -1.f;  // below 0: capacity / life

@@ -17,7 +17,6 @@ namespace eng {
 namespace {
 
 constexpr float kDegrees = 3.14159265358979f / 180.f;
-constexpr const char* kDefaultTexture = "particles/dot.png";
 
 // Every system draws the same sequence of numbers, so a run is the same every time.
 class ParticleRandom {
@@ -74,7 +73,7 @@ std::shared_ptr<Texture> builtInDot() {
             px[3] = uint8_t(std::lround(a * a * 255.f));
         }
     }
-    auto dot = std::make_shared<Texture>(kDefaultTexture, surface, false);
+    auto dot = std::make_shared<Texture>(ParticleDefinition::kDefaultTexture, surface, false);
     shared = dot;
     return dot;
 }
@@ -163,7 +162,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
         log::error("particle", "bad particle definition %s: %s", file.c_str(), error.c_str());
     } else {
         im.loaded = true;
-        if (im.def.texture == kDefaultTexture && !FileUtils::getInstance()->isFileExist(kDefaultTexture))
+        const bool defaultPicture = im.def.texture == ParticleDefinition::kDefaultTexture;
+        if (defaultPicture && !FileUtils::getInstance()->isFileExist(im.def.texture))
             im.texture = builtInDot();
         else
             im.texture = Director::getInstance()->getTextureCache()->addImage(im.def.texture);
