@@ -86,10 +86,16 @@ struct UserDefault::Impl {
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    void open(const std::string& file) {
+    // As before the first open: no file, no values.
+    void reset() {
         closeFile();
         cache.clear();
         warnedKeys.clear();
+        opened = false;
+    }
+
+    void open(const std::string& file) {
+        reset();
         opened = true;
         path = file;
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -178,12 +184,7 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::open(const std::string& path) { impl_->open(path); }
 
-void UserDefault::close() {
-    impl_->closeFile();
-    impl_->cache.clear();
-    impl_->warnedKeys.clear();
-    impl_->opened = false;
-}
+void UserDefault::close() { impl_->reset(); }
 
 bool UserDefault::isPersistent() const {
     impl_->ensureOpen();
