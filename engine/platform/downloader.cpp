@@ -18,7 +18,7 @@ namespace eng {
 
 namespace {
 
-std::atomic<size_t> defaultMaxBytes{8u * 1024u * 1024u};
+std::atomic<size_t> defaultMaxBytes{Downloader::Options{}.maxBytes};
 
 void post(std::function<void()> fn) {
     Director::getInstance()->getScheduler()->performInMainThread(std::move(fn));
