@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "../automation/runner.h"
 #include "../core/application.h"
