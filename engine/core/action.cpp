@@ -13,7 +13,6 @@ namespace eng {
 void Action::startWithTarget(Node* target) {
     target_ = target;
     elapsed_ = 0.0;
-    firstTick_ = true;
     done_ = false;
 }
 
@@ -27,7 +26,6 @@ void Action::step(float dt) { advance(dt); }
 
 double Action::advance(double dt) {
     if (done_) return dt;
-    firstTick_ = false;
     elapsed_ += dt;
     if (duration_ <= 0.f || elapsed_ + kTimeTolerance >= duration_) {
         update(1.f);
@@ -70,7 +68,6 @@ public:
     // Each action gets the time the one before it left over.
     double advance(double dt) override {
         if (done_) return dt;
-        firstTick_ = false;
         double remaining = dt;
         while (current_ < actions_.size()) {
             ActionPtr a = actions_[current_];
@@ -152,7 +149,6 @@ public:
 
     double advance(double dt) override {
         if (done_) return dt;
-        firstTick_ = false;
         elapsed_ += dt;
         bool all = true;
         for (size_t i = 0; i < actions_.size(); ++i) {
@@ -223,7 +219,6 @@ public:
 
     double advance(double dt) override {
         if (done_) return dt;
-        firstTick_ = false;
         if (times_ == 0) {
             done_ = true;
             return dt;
@@ -275,7 +270,6 @@ public:
 
     double advance(double dt) override {
         if (done_) return dt;
-        firstTick_ = false;
         double remaining = dt;
         for (;;) {
             double left = inner_->advance(remaining);
@@ -342,7 +336,6 @@ public:
 
     double advance(double dt) override {
         if (done_) return dt;
-        firstTick_ = false;
         auto keep = handle_.lock();
         if (!alive()) {
             done_ = true;

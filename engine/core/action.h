@@ -54,7 +54,6 @@ protected:
     int tag_ = -1;
     float duration_ = 0.f;
     double elapsed_ = 0.0;
-    bool firstTick_ = true;
     bool done_ = false;
 };
 
