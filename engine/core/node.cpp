@@ -340,13 +340,11 @@ size_t Node::getNumberOfRunningActions() const {
 }
 
 void Node::scheduleUpdate() {
-    updateScheduled_ = true;
     Director::getInstance()->getScheduler()->schedule([this](float dt) { update(dt); }, this, 0.f,
                                                       Scheduler::kRepeatForever, 0.f, !running_, kUpdateKey);
 }
 
 void Node::unscheduleUpdate() {
-    updateScheduled_ = false;
     Director::getInstance()->getScheduler()->unschedule(kUpdateKey, this);
 }
 
@@ -364,7 +362,6 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
 void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
 
 void Node::unscheduleAllCallbacks() {
-    updateScheduled_ = false;
     Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 

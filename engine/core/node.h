@@ -183,7 +183,6 @@ private:
     std::string name_;
     int tag_ = -1;
     bool running_ = false;
-    bool updateScheduled_ = false;
 };
 
 }  // namespace eng
