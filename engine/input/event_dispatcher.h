@@ -94,9 +94,7 @@ public:
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
 private:
-    friend class EventDispatcher;
     bool swallow_ = false;
-    std::vector<int> claimed_;
 };
 
 class EventListenerKeyboard : public EventListener {
