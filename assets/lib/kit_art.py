@@ -11,8 +11,7 @@ from . import svg as S
 W = P.OUTLINE_WIDTH
 
 
-def _doc(w, h, *body, defs=""):
-    return S.doc(w, h, *body, defs=defs), (w, h)
+_doc = S.sized_doc
 
 
 # --- heads and faces -------------------------------------------------------------------------

@@ -41,6 +41,11 @@ def doc(width, height, *body, view=None, defs=""):
             '<defs>%s</defs>\n%s\n</svg>\n') % (_fmt(width), _fmt(height), vb, defs, "\n".join(body))
 
 
+def sized_doc(width, height, *body, defs=""):
+    """A document with its pixel size, the (svg_text, (w, h)) pair the part drawings return."""
+    return doc(width, height, *body, defs=defs), (width, height)
+
+
 def group(*body, transform=None, **kw):
     kw["transform"] = transform
     return "<g %s>%s</g>" % (_attrs(kw), "".join(body))

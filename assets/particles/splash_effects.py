@@ -6,8 +6,7 @@ from lib import palette as P, svg as S
 from lib.particles import emitter
 
 
-def c(color, a=255):
-    return P.rgba_hex(color, a)
+c = P.rgba_hex            # a palette colour with its alpha, as the definitions write it
 
 
 def candy():

@@ -8,8 +8,7 @@ from lib import palette as P, svg as S, widgets as W
 CLOTH, DRAPE = P.WHITE, P.BLUSH
 
 
-def _doc(w, h, *body, defs=""):
-    return S.doc(w, h, *body, defs=defs), (w, h)
+_doc = S.sized_doc
 
 
 # --- the table -------------------------------------------------------------------------------

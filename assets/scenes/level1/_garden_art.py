@@ -9,8 +9,7 @@ STEEL, STEEL_DARK = "#dfe6f0", "#a9b4c6"
 WATER = "#7cc8f5"
 
 
-def _doc(w, h, *body, defs=""):
-    return S.doc(w, h, *body, defs=defs), (w, h)
+_doc = S.sized_doc
 
 
 # --- tools -------------------------------------------------------------------------------------

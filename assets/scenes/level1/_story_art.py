@@ -9,8 +9,7 @@ from lib import palette as P, svg as S
 FONT = 34
 
 
-def _doc(w, h, *body, defs=""):
-    return S.doc(w, h, *body, defs=defs), (w, h)
+_doc = S.sized_doc
 
 
 # --- the venue ---------------------------------------------------------------------------------
