@@ -19,6 +19,9 @@ import subprocess
 
 RATE = 44100
 SOX_WAV = ["-r", str(RATE), "-c", "1", "-b", "16"]
+# sox dithers and makes noise from a random seed unless repeatable: the same recipe must make
+# the same bytes, so that a build can be compared with the one before it
+SOX = ["sox", "-R"]
 NOTE_RE = re.compile(r"^([A-Ga-g])([#b]?)(-?\d)$")
 SEMITONES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
@@ -52,7 +55,7 @@ class Part:
 def tone(duration, *voices, effects=""):
     """A sox synth of several simultaneous voices: tone(0.3, ("sine", "C5"), ("sine", "E5")).
     `effects` is sox effect text appended to the command ("fade q 0 0.3 0.25 gain -6")."""
-    argv = ["sox", "-n"] + SOX_WAV + ["{dst}", "synth", _f(duration)]
+    argv = SOX + ["-n"] + SOX_WAV + ["{dst}", "synth", _f(duration)]
     for wave, note in voices:
         # a note name, a frequency, or sox's own text such as a sweep "600:1500"
         if isinstance(note, str) and not NOTE_RE.match(note):
@@ -64,7 +67,7 @@ def tone(duration, *voices, effects=""):
 
 
 def noise(duration, color="whitenoise", effects=""):
-    return Part([["sox", "-n"] + SOX_WAV + ["{dst}", "synth", _f(duration), color]
+    return Part([SOX + ["-n"] + SOX_WAV + ["{dst}", "synth", _f(duration), color]
                  + shlex.split(effects)])
 
 
@@ -100,17 +103,17 @@ def notes(seq, tempo=120, instrument=PIANO, effects=""):
     chunk, parts = 200, []
     for i in range(0, len(order), chunk):
         c = "{pfx}c%d.wav" % (i // chunk)
-        cmds.append(["sox"] + order[i:i + chunk] + SOX_WAV + [c])
+        cmds.append(SOX + order[i:i + chunk] + SOX_WAV + [c])
         parts.append(c)
-    cmds.append(["sox"] + parts + SOX_WAV + ["{dst}"] + shlex.split(effects))
+    cmds.append(SOX + parts + SOX_WAV + ["{dst}"] + shlex.split(effects))
     return Part(cmds)
 
 
 def _note_cmd(name, samples, ins, dst):
     dur = samples / RATE
     if name == "-":
-        return ["sox", "-n"] + SOX_WAV + [dst, "trim", "0", "%ds" % samples]
-    argv = ["sox", "-n"] + SOX_WAV + [dst, "synth", "%ds" % samples]
+        return SOX + ["-n"] + SOX_WAV + [dst, "trim", "0", "%ds" % samples]
+    argv = SOX + ["-n"] + SOX_WAV + [dst, "synth", "%ds" % samples]
     for note in name.split("+"):
         for wave, harmonic in ins.waves:
             argv += [wave, _f(freq(note) * harmonic)]
@@ -125,7 +128,7 @@ def speech(text, voice="en-us+f3", speed=150, pitch=60, effects=""):
     """espeak-ng saying the text, brought to the common rate."""
     return Part([["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w",
                   "{pfx}raw.wav", text],
-                 ["sox", "{pfx}raw.wav"] + SOX_WAV + ["{dst}"] + shlex.split(effects)])
+                 SOX + ["{pfx}raw.wav"] + SOX_WAV + ["{dst}"] + shlex.split(effects)])
 
 
 class Sound:
@@ -147,10 +150,10 @@ class Sound:
         for i, (part, at, gain) in enumerate(self.parts):
             raw, placed = "{tmp}/p%d.wav" % i, "{tmp}/q%d.wav" % i
             cmds += part.commands(raw, "{tmp}/p%d_" % i)
-            cmds.append(["sox", raw] + SOX_WAV + [placed, "pad", "%ds" % round(at * RATE),
+            cmds.append(SOX + [raw] + SOX_WAV + [placed, "pad", "%ds" % round(at * RATE),
                                                   "gain", _f(gain)])
             mixed.append(placed)
-        mix = ["sox", "-m"] + mixed if len(mixed) > 1 else ["sox"] + mixed
+        mix = SOX + ["-m"] + mixed if len(mixed) > 1 else SOX + mixed
         tail = []
         if self.length is not None:
             # pad first so that a short mix still fills the loop exactly
