@@ -1,7 +1,6 @@
 #include "director.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -25,7 +24,6 @@ struct Director::Fade {
 };
 
 namespace {
-constexpr double kFadeTolerance = 1e-4;
 std::thread::id g_mainThread;
 
 // Scenes that have left the stage are released at the start of the next frame rather than at
@@ -168,7 +166,7 @@ void Director::step(float dt) {
     if (outgoing) outgoing->stepExtensions(dt);
     if (fade_ && fade_->startFrame != frames_) {
         fade_->elapsed += dt;
-        if (fade_->elapsed + kFadeTolerance >= fade_->duration) finishFade();
+        if (fade_->elapsed + Action::kTimeTolerance >= fade_->duration) finishFade();
     }
     running.reset();
     outgoing.reset();

@@ -4,12 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace eng {
+#include "action.h"
 
-namespace {
-// Same tolerance as actions: a callback due at T fires on the frame that reaches T within it.
-constexpr double kTolerance = 1e-4;
-}  // namespace
+namespace eng {
 
 struct Scheduler::Impl {
     struct Entry {
@@ -75,7 +72,8 @@ struct Scheduler::Impl {
     static bool advance(Entry& e, double dt, float& firedDt) {
         e.elapsed += dt;
         double wait = e.waitingForDelay ? e.delay : e.interval;
-        if (e.elapsed + kTolerance < wait) return false;
+        // Due within the actions' tolerance, so that timers and actions land on the same frame.
+        if (e.elapsed + Action::kTimeTolerance < wait) return false;
         firedDt = float(e.elapsed);
         e.elapsed = wait > 0.0 ? e.elapsed - wait : 0.0;
         e.waitingForDelay = false;
