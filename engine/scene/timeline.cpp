@@ -177,8 +177,6 @@ void Timeline::startWithTarget(Node* target) {
     }
 }
 
-void Timeline::stop() { Action::stop(); }
-
 Node* Timeline::liveTarget() const {
     if (!target_ || (targetShared_ && targetHandle_.expired())) return nullptr;
     return target_;

@@ -66,7 +66,6 @@ public:
     // It finishes only when stopped. A stopped player still shows frames it is sent to on
     // its node, but no longer advances until it is run again.
     void startWithTarget(Node* target) override;
-    void stop() override;
     void step(float dt) override { advance(dt); }
     double advance(double dt) override;
     // Unused: a timeline is driven by frames, not by normalised time.
