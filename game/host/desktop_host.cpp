@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "bridge/send_message.h"
 #include "engine/automation/runner.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -22,21 +23,6 @@ constexpr int kAdvertTimerTag = 7001;
 // Above every listener of the game: while the advertisement shows, nothing reaches the game.
 constexpr int kTouchPriority = -1000;
 constexpr float kDesignWidth = 640.f, kDesignHeight = 960.f;
-
-std::string messageText(const std::string& method, const std::string& bundleid) {
-    json_t* message = json_object();
-    json_object_set_new(message, "calling_method_name", json_string(method.c_str()));
-    if (!bundleid.empty()) {
-        json_t* params = json_object();
-        json_object_set_new(params, "bundleid", json_string(bundleid.c_str()));
-        json_object_set_new(message, "calling_method_params", params);
-    }
-    char* dumped = json_dumps(message, JSON_COMPACT | JSON_ENSURE_ASCII);
-    std::string text = dumped ? dumped : "";
-    std::free(dumped);
-    json_decref(message);
-    return text;
-}
 
 // The device-pixel height of the banner in design units.
 float bannerBandHeight(int devicePixels) {
@@ -182,7 +168,10 @@ void DesktopHost::receiveFromGame(const std::string& text) {
 }
 
 void DesktopHost::answer(const std::string& method, const std::string& bundleid) {
-    eng::HostChannel::getInstance()->receiveFromHost(messageText(method, bundleid));
+    // The host's answers have the very shape of the game's messages.
+    eng::Value params = bundleIdParams(bundleid);
+    eng::HostChannel::getInstance()->receiveFromHost(
+        bridgeMessageText(method, bundleid.empty() ? nullptr : &params));
 }
 
 void DesktopHost::answerLater(float seconds, const std::string& method, const std::string& bundleid) {
