@@ -1,7 +1,5 @@
 #include "engine/audio/audio_engine.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
+#include "engine/platform/temp_dir.h"
 
 namespace eng {
 namespace {
@@ -44,10 +43,8 @@ void writeSilence(const fs::path& path) {
 class AudioEngineTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("audio-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        song = (dir / "song.wav").string();
-        ping = (dir / "ping.wav").string();
+        song = dir / "song.wav";
+        ping = dir / "ping.wav";
         writeSilence(song);
         writeSilence(ping);
         audio = AudioEngine::getInstance();
@@ -58,11 +55,10 @@ protected:
     void TearDown() override {
         trace::removeListener(listener);
         audio->shutdown();
-        fs::remove_all(dir);
         log::resetErrorCount();
     }
 
-    fs::path dir;
+    test::TempDir dir;
     std::string song, ping;
     AudioEngine* audio = nullptr;
     int listener = 0;

@@ -1,18 +1,15 @@
 #include "engine/render/menu.h"
 
 #include <SDL_image.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "engine/input/event_dispatcher.h"
+#include "engine/platform/temp_dir.h"
 #include "render_fixture.h"
 
 namespace eng {
 namespace {
 
 using namespace eng::testing;
-namespace fs = std::filesystem;
 
 // Pictures are PNG files, as the game's are: the normal one red, the selected one green,
 // the disabled one blue, each 100 x 100.
@@ -20,8 +17,6 @@ class MenuTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        dir = fs::temp_directory_path() / ("menu-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         normal = picture("normal.png", kRed);
         selected = picture("selected.png", kGreen);
         disabled = picture("disabled.png", kBlue);
@@ -33,14 +28,10 @@ protected:
         menu = Menu::createWithItems({item});
         scene->addChild(menu);
     }
-    void TearDown() override {
-        fs::remove_all(dir);
-        RenderFixture::TearDown();
-    }
     std::string picture(const std::string& name, Color4B colour) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
-        std::string path = (dir / name).string();
+        std::string path = dir / name;
         IMG_SavePNG(s, path.c_str());
         SDL_FreeSurface(s);
         return path;
@@ -53,7 +44,7 @@ protected:
         touch(TouchPhase::Ended, at);
     }
 
-    fs::path dir;
+    test::TempDir dir;
     std::string normal, selected, disabled;
     std::shared_ptr<MenuItemImage> item;
     std::shared_ptr<Menu> menu;

@@ -1,46 +1,33 @@
 #include "engine/render/particle_system.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/temp_dir.h"
 #include "render_fixture.h"
 
 namespace eng {
 namespace {
 
 using namespace eng::testing;
-namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.f / 30.f;
 
 class ParticleSystemTest : public RenderFixture {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        dir = fs::temp_directory_path() / ("particles-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        RenderFixture::TearDown();
-    }
-
     // Writes a definition of those keys (key, value element) and returns its path.
     std::string define(const std::string& name, const std::vector<std::pair<std::string, std::string>>& keys) {
         std::ofstream out(dir / name);
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
         for (auto& [key, value] : keys) out << "  <key>" << key << "</key>\n  " << value << "\n";
         out << "</dict>\n</plist>\n";
-        return (dir / name).string();
+        return dir / name;
     }
     static void steps(ParticleSystem& system, int frames) {
         for (int i = 0; i < frames; ++i) system.update(kFrame);
     }
 
-    fs::path dir;
+    test::TempDir dir;
 };
 
 TEST_F(ParticleSystemTest, EmitsAtItsRateUntilFullOrStopped) {
@@ -94,7 +81,7 @@ TEST_F(ParticleSystemTest, StopLetsParticlesLiveOnAndResetStartsAgain) {
 TEST_F(ParticleSystemTest, UnreadableDefinitionGivesAnEmptySystemAndAnError) {
     const std::string broken = define("broken.plist", {{"rate", "<real>10"}});
     const std::string wrongType = define("wrong.plist", {{"rate", "<string>fast</string>"}});
-    for (const std::string& file : {(dir / "missing.plist").string(), broken, wrongType}) {
+    for (const std::string& file : {dir / "missing.plist", broken, wrongType}) {
         log::resetErrorCount();
         auto system = ParticleSystem::create(file);
         EXPECT_EQ(log::errorCount(), 1u) << file;

@@ -1,11 +1,10 @@
 #include <SDL_image.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "engine/core/trace.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/temp_dir.h"
 #include "render_fixture.h"
 
 namespace eng {
@@ -18,20 +17,17 @@ class ScreenCaptureTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        dir = fs::temp_directory_path() / ("capture-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        FileUtils::getInstance()->setWritablePath(dir.string() + "/");
+        FileUtils::getInstance()->setWritablePath(dir.path() + "/");
         listener = trace::addListener([this](const trace::Event& e) {
             if (e.ev == "capture") captures.push_back(e);
         });
     }
     void TearDown() override {
         trace::removeListener(listener);
-        fs::remove_all(dir);
         RenderFixture::TearDown();
     }
 
-    fs::path dir;
+    test::TempDir dir;
     int listener = 0;
     std::vector<trace::Event> captures;
 };
@@ -54,7 +50,7 @@ TEST_F(ScreenCaptureTest, CaptureIsTakenAfterTheNextFrameAndDecodesAtTheFrameSiz
     ScreenCapture::fulfilPending(*renderer);
     ASSERT_TRUE(answered);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(path, (dir / "photo.png").string());
+    EXPECT_EQ(path, dir / "photo.png");
     EXPECT_FALSE(ScreenCapture::hasPending());
     ASSERT_EQ(captures.size(), 1u);
     EXPECT_EQ(captures[0].mainValue(), "photo.png");
@@ -73,7 +69,7 @@ TEST_F(ScreenCaptureTest, CaptureIsTakenAfterTheNextFrameAndDecodesAtTheFrameSiz
 
 TEST_F(ScreenCaptureTest, UnwritableDestinationAnswersFalse) {
     bool answered = false, ok = true;
-    ScreenCapture::request((dir / "no-such-folder" / "photo.png").string(), [&](bool succeeded, const std::string&) {
+    ScreenCapture::request(dir / "no-such-folder/photo.png", [&](bool succeeded, const std::string&) {
         answered = true;
         ok = succeeded;
     });
