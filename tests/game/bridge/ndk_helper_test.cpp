@@ -197,9 +197,10 @@ TEST_F(BridgeTest, ATargetDestroyedBeforeItsActionStepIsNotCalled) {
     target.reset();
     NDKHelper::AddSelector("g", "ping", ndkSelector(&Listener::got), raw);
     receive(R"({"calling_method_name":"ping"})");
+    std::weak_ptr<eng::Node> watch = raw->weakHandle();
     scene->removeChild(raw);  // freed here, with its pending action
-    advance(0.1);             // nothing may touch it
-    SUCCEED();
+    EXPECT_TRUE(watch.expired());
+    advance(0.1);  // nothing may touch it (the sanitizer build sees any touch)
 }
 
 // --- the banner report ----------------------------------------------------------------------------
