@@ -27,9 +27,7 @@ struct BuildContext {
 };
 
 std::shared_ptr<Sprite> placeholderSprite() {
-    auto sprite = Sprite::createWithTexture(Director::getInstance()->getTextureCache()->placeholder());
-    sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
-    return sprite;
+    return Sprite::createWithTexture(Director::getInstance()->getTextureCache()->placeholder());
 }
 
 // Centres a placeholder on its parent's anchor, where the missing thing would have been.
@@ -70,23 +68,20 @@ void addChildren(Node& node, const std::vector<NodeRecord>& children, BuildConte
 
 std::shared_ptr<Node> buildSprite(const NodeRecord& record, const BuildContext& ctx) {
     std::shared_ptr<Sprite> sprite;
-    auto cached = record.image.empty() ? nullptr : Director::getInstance()->getTextureCache()->getTextureForKey(record.image);
     if (record.image.empty()) {
         sprite = Sprite::create();
-    } else if (cached && !cached->isPlaceholder()) {
-        sprite = Sprite::create(record.image);  // decoded before: no need to look on the disk
-    } else if (!FileUtils::getInstance()->isFileExist(record.image)) {
+    } else if (Director::getInstance()->getTextureCache()->getTextureForKey(record.image) ||
+               FileUtils::getInstance()->isFileExist(record.image)) {
+        sprite = Sprite::create(record.image);  // an image decoded before needs no look on the disk
+    } else {
         log::error("scene", "%s: image %s of \"%s\" not found", ctx.files.back().c_str(), record.image.c_str(),
                    record.name.c_str());
-        sprite = Sprite::createWithTexture(Director::getInstance()->getTextureCache()->placeholder());
-    } else {
-        sprite = Sprite::create(record.image);
+        sprite = placeholderSprite();
     }
     if (record.rect) sprite->setTextureRect(*record.rect);
     if (record.flipX) sprite->setFlippedX(*record.flipX);
     if (record.flipY) sprite->setFlippedY(*record.flipY);
-    sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
-    return sprite;
+    return sprite;  // a sprite's anchor is its centre unless the file says otherwise
 }
 
 std::shared_ptr<Node> buildParticle(const NodeRecord& record, const BuildContext& ctx) {
