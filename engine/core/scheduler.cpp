@@ -88,7 +88,7 @@ void Scheduler::schedule(std::function<void(float)> callback, const void* target
                          unsigned repeat, float delay, bool paused, const std::string& key) {
     if (!callback) return;
     // Scheduling a key again replaces it, timing included.
-    if (impl_->find(key, target)) impl_->remove(key, target);
+    impl_->remove(key, target);
     auto e = std::make_shared<Impl::Entry>();
     e->callback = std::move(callback);
     e->target = target;
