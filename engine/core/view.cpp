@@ -56,16 +56,18 @@ Vec2 GLView::getVisibleOrigin() const {
 }
 
 // The design frame covers a rectangle of (design × scale) centred in the frame.
+Vec2 GLView::designOffsetInFrame() const {
+    return Vec2((frame_.width - design_.width * scaleX_) * 0.5f, (frame_.height - design_.height * scaleY_) * 0.5f);
+}
+
 Vec2 GLView::convertFrameToDesign(Vec2 p) const {
-    float offX = (frame_.width - design_.width * scaleX_) * 0.5f;
-    float offY = (frame_.height - design_.height * scaleY_) * 0.5f;
-    return Vec2((p.x - offX) / scaleX_, design_.height - (p.y - offY) / scaleY_);
+    Vec2 off = designOffsetInFrame();
+    return Vec2((p.x - off.x) / scaleX_, design_.height - (p.y - off.y) / scaleY_);
 }
 
 Vec2 GLView::convertDesignToFrame(Vec2 d) const {
-    float offX = (frame_.width - design_.width * scaleX_) * 0.5f;
-    float offY = (frame_.height - design_.height * scaleY_) * 0.5f;
-    return Vec2(d.x * scaleX_ + offX, (design_.height - d.y) * scaleY_ + offY);
+    Vec2 off = designOffsetInFrame();
+    return Vec2(d.x * scaleX_ + off.x, (design_.height - d.y) * scaleY_ + off.y);
 }
 
 }  // namespace eng

@@ -40,6 +40,8 @@ public:
 
 private:
     void updateScale();
+    // Where the design frame's top left lies in the frame, in device pixels.
+    Vec2 designOffsetInFrame() const;
 
     std::string name_;
     Size frame_{640.f, 960.f};
