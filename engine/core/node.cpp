@@ -19,6 +19,13 @@ unsigned g_arrival = 0;
 const std::string kUpdateKey = "\x01update";
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.f; }
+
+// A child's opacity or colour channel as its parent's lets it show.
+uint8_t cascade(uint8_t own, uint8_t parent) { return uint8_t(unsigned(own) * parent / 255u); }
+
+Color3B cascade(Color3B own, Color3B parent) {
+    return {cascade(own.r, parent.r), cascade(own.g, parent.g), cascade(own.b, parent.b)};
+}
 }  // namespace
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
@@ -247,19 +254,15 @@ Rect Node::getBoundingBox() const {
 // --- appearance --------------------------------------------------------------------------------
 
 uint8_t Node::getDisplayedOpacity() const {
-    unsigned o = opacity_;
-    for (const Node* p = parent_; p; p = p->parent_) o = o * p->opacity_ / 255u;
-    return uint8_t(o);
+    uint8_t o = opacity_;
+    for (const Node* p = parent_; p; p = p->parent_) o = cascade(o, p->opacity_);
+    return o;
 }
 
 Color3B Node::getDisplayedColor() const {
-    unsigned r = color_.r, g = color_.g, b = color_.b;
-    for (const Node* p = parent_; p; p = p->parent_) {
-        r = r * p->color_.r / 255u;
-        g = g * p->color_.g / 255u;
-        b = b * p->color_.b / 255u;
-    }
-    return {uint8_t(r), uint8_t(g), uint8_t(b)};
+    Color3B c = color_;
+    for (const Node* p = parent_; p; p = p->parent_) c = cascade(c, p->color_);
+    return c;
 }
 
 // --- life on the stage -------------------------------------------------------------------------
@@ -370,11 +373,7 @@ void Node::unscheduleAllCallbacks() {
 void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, const DrawState& parentState) {
     if (!visible_) return;
     AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    DrawState state;
-    state.opacity = uint8_t(unsigned(opacity_) * parentState.opacity / 255u);
-    state.color = {uint8_t(unsigned(color_.r) * parentState.color.r / 255u),
-                   uint8_t(unsigned(color_.g) * parentState.color.g / 255u),
-                   uint8_t(unsigned(color_.b) * parentState.color.b / 255u)};
+    DrawState state{cascade(opacity_, parentState.opacity), cascade(color_, parentState.color)};
     const auto& order = sortedChildren();
     size_t i = 0;
     for (; i < order.size() && order[i]->localZ_ < 0; ++i) order[i]->visit(queue, toWorld, state);
