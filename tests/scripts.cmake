@@ -77,8 +77,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/engine/automation/demo/scripts.cmake)
 # The game's script tests.
 file(GLOB_RECURSE GAME_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scripts/*.pvs)
 foreach(script ${GAME_SCRIPTS})
-  file(READ ${script} head LIMIT 1024)
-  string(REGEX MATCH "^#![^\r\n]*" first "${head}")
+  file(READ ${script} body)
+  string(REGEX MATCH "^#![^\r\n]*" first "${body}")
   if(NOT first)
     continue()
   endif()
@@ -89,7 +89,6 @@ foreach(script ${GAME_SCRIPTS})
   string(REPLACE "/" "_" name "script_${rel}")
   # A script that takes a shot draws through Mesa's GL driver, whose allocations the leak
   # checker reports: it keeps every sanitizer check but that one.
-  file(READ ${script} body)
   set(environment)
   if(body MATCHES "(^|\n)shot ")
     set(environment ASAN_OPTIONS=detect_leaks=0)
