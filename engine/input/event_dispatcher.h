@@ -3,7 +3,7 @@
 // Touch listeners are one-by-one: a listener whose onTouchBegan answers true claims the touch,
 // and only the claimer gets its moved, ended and cancelled events. A swallowing claimer keeps
 // the touch from every listener after it. Order: fixed priorities below 0 first (lowest first),
-// then scene-graph listeners in draw order, topmost first, then fixed priorities above 0.
+// then scene-graph listeners in draw order, topmost first, then fixed priorities of 0 and above.
 // A scene-graph listener is paused while its node is off the stage and removed with the node.
 // Listeners may be added or removed (all of them, even) from inside a callback.
 #pragma once
