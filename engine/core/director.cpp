@@ -131,7 +131,6 @@ void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float seconds,
 void Director::finishFade() {
     fade_.reset();
     std::shared_ptr<Scene> old = std::move(outgoing_);
-    outgoing_ = nullptr;
     if (old) {
         leave(*old);
         departed().push_back(std::move(old));
@@ -185,9 +184,6 @@ void Director::reset() {
     fade_.reset();
     std::shared_ptr<Scene> outgoing = std::move(outgoing_), running = std::move(running_);
     std::shared_ptr<Node> notification = std::move(notification_);
-    outgoing_ = nullptr;
-    running_ = nullptr;
-    notification_ = nullptr;
     if (outgoing) leave(*outgoing);
     if (running) leave(*running);
     if (notification) leave(*notification);
