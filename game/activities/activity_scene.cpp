@@ -11,7 +11,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/device.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
 #include "screens/GamePlaySceneSelection.h"
 #include "screens/LevelUp.h"
@@ -87,10 +86,7 @@ void ActivityScene::setPhyWorld(eng::PhysicsWorld* world) {
 }
 
 void ActivityScene::loadRoot(const std::string& file) {
-    auto stage = eng::SceneReader::createNode(file);
-    stage->setPosition(eng::Vec2(320.f, 480.f));
-    stage->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    root = addChild(stage, 0);
+    root = addCentredTree(this, file, 0);
     mainTimeline = runPausedTimeline(root, file);
 }
 
@@ -106,10 +102,7 @@ void ActivityScene::LoadButton() {
     thirdParticle = addStoppedParticle(this, "thirdParticle", row_.third.file, row_.third.position);
 
     if (row_.endEffect) {
-        auto effect = eng::SceneReader::createNode("CompletionEffect.csb");
-        effect->setPosition(eng::Vec2(320.f, 480.f));
-        effect->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        endEffect = addChild(effect, 5);
+        endEffect = addCentredTree(this, "CompletionEffect.csb", 5);
         for (size_t i = 0; i < endStars.size(); ++i) {
             endStars[i] = requireChild<eng::ParticleSystem>(endEffect, kStarNames[i]);
             endStars[i]->stopSystem();

@@ -24,6 +24,13 @@ void addBannerCover(eng::Node* parent) {
     parent->addChild(cover, 20);
 }
 
+eng::Node* addCentredTree(eng::Node* parent, const std::string& file, int z) {
+    auto tree = eng::SceneReader::createNode(file);
+    tree->setPosition(eng::Vec2(320.f, 480.f));
+    tree->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    return parent->addChild(tree, z);
+}
+
 std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const std::string& file) {
     auto timeline = eng::SceneReader::createTimeline(file);
     node->runAction(timeline);

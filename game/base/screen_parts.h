@@ -23,6 +23,9 @@ std::shared_ptr<eng::Scene> sceneHolding(std::shared_ptr<eng::Node> layer, const
 // "cover" and sits at z 20, above everything the screen draws.
 void addBannerCover(eng::Node* parent);
 
+// A scene file's tree at the middle of the 640 x 960 frame, anchored at its own middle, added at z.
+eng::Node* addCentredTree(eng::Node* parent, const std::string& file, int z);
+
 // A file's timeline run on a node of that file's shape, paused at frame 0 until it is played.
 std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const std::string& file);
 

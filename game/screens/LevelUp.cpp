@@ -5,6 +5,7 @@
 #include "activities/GamePlayScene1st.h"
 #include "activities/activity_rows.h"
 #include "base/scene_children.h"
+#include "base/screen_parts.h"
 #include "base/stored_settings.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -92,15 +93,12 @@ bool LevelUp::init(eng::Menu* menu, eng::Layer* overLayer, int finishedLevel) {
 
     touchEnabled = false;
 
-    auto tree = eng::SceneReader::createNode("levelUpMenu.csb");
     if (menu) {
         menu->setEnabled(false);
         menu->setVisible(false);
     }
-    tree->setPosition(eng::Vec2(320.f, 480.f));
-    tree->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    tree->setScale(1.f);
-    root = addChild(tree, 15);
+    root = addCentredTree(this, "levelUpMenu.csb", 15);
+    root->setScale(1.f);
     root->setGlobalZOrder(10.f);
 
     timeline = eng::SceneReader::createTimeline("levelUpMenu.csb");

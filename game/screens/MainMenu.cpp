@@ -16,7 +16,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
 #include "screens/GamePlaySceneSelection.h"
 
@@ -84,10 +83,7 @@ bool MainMenu::init() {
 
     stored::HandPointerPosition.set(0);
 
-    auto rootNode = eng::SceneReader::createNode("MainMenu.csb");
-    rootNode->setPosition(eng::Vec2(320.f, 480.f));
-    rootNode->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    root = addChild(rootNode, 0);
+    root = addCentredTree(this, "MainMenu.csb", 0);
     mainTimeline = runPausedTimeline(root, "MainMenu.csb");
 
     moreFun = requireChild<eng::Node>(root, "moreFun");

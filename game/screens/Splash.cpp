@@ -42,13 +42,10 @@ bool Splash::init() {
     podiumParticle = addStoppedParticle(this, "podiumParticle", "particles/onPodium.plist", {320.f, 430.f});
     candyParticle = addStoppedParticle(this, "candyParticle", "particles/candy_0.plist", {320.f, 420.f});
 
-    auto logoNode = eng::SceneReader::createNode("splashPortVEXA.csb");
+    logo = addCentredTree(this, "splashPortVEXA.csb", 0);
+    logo->setName("logo");
     logoTimeline = eng::SceneReader::createTimeline("splashPortVEXA.csb");
     logoTimeline->gotoFrameAndPause(0);
-    logoNode->setName("logo");
-    logoNode->setPosition(eng::Vec2(320.f, 480.f));
-    logoNode->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    logo = addChild(logoNode, 0);
     logo->runAction(logoTimeline);
 
     startPromotionFetch();
