@@ -181,10 +181,13 @@ void Renderer::Impl::flush(SDL_Texture* texture, bool additive) {
 
 void Renderer::Impl::replay(const std::vector<DrawCommand>& commands) {
     const FrameMapping m = mapping;
+    const Texture* currentSource = nullptr;
     SDL_Texture* current = nullptr;
     bool currentAdditive = false;
     for (const DrawCommand& cmd : commands) {
-        SDL_Texture* texture = deviceTexture(cmd.texture);
+        // Runs of one picture are the usual case: its device copy is looked up once per run.
+        SDL_Texture* texture = cmd.texture == currentSource ? current : deviceTexture(cmd.texture);
+        currentSource = cmd.texture;
         if (texture != current || cmd.additive != currentAdditive) {
             flush(current, currentAdditive);
             current = texture;
