@@ -55,12 +55,7 @@ public:
         view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
         director->setAnimationInterval(1.0 / 30.0);
         for (const std::string& path : searchPaths_) FileUtils::getInstance()->addSearchPath(path);
-        std::shared_ptr<Scene> scene = createViewerScene(file_, animation_);
-        if (!scene) {
-            log::error("viewer", "cannot show %s", file_.c_str());
-            return false;
-        }
-        director->runWithScene(std::move(scene));
+        director->runWithScene(createViewerScene(file_, animation_));  // trouble shows as placeholders
         return true;
     }
     void applicationDidEnterBackground() override { Director::getInstance()->stopAnimation(); }
