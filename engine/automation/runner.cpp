@@ -119,7 +119,12 @@ int runHeadless(Application& app, const RunOptions& o, const script::Script* scr
     HeadlessStage stage(o.drawEveryFrame);
     std::optional<ScriptDriver> driver;
     if (script) driver.emplace(stage, o.scriptFile);  // before the launch: its events count
-    app.applicationDidFinishLaunching();
+    if (!app.applicationDidFinishLaunching()) {
+        // As in a window: a game that did not launch would never end, so the run stops here
+        // (a script's driver sees the error and fails at start-up).
+        log::error("headless", "the application did not launch");
+        if (!driver) return 1;
+    }
     if (driver) return driver->run(*script);
 
     Director* director = Director::getInstance();
