@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/platform/file_utils.h"
