@@ -31,6 +31,12 @@ eng::Node* addCentredTree(eng::Node* parent, const std::string& file, int z) {
     return parent->addChild(tree, z);
 }
 
+bool touchesBox(const eng::Node* node, eng::Vec2 world) {
+    const eng::Node* parent = node->getParent();
+    eng::Vec2 local = parent ? parent->convertToNodeSpace(world) : world;
+    return node->getBoundingBox().containsPoint(local);
+}
+
 std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const std::string& file) {
     auto timeline = eng::SceneReader::createTimeline(file);
     node->runAction(timeline);

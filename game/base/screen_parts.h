@@ -26,6 +26,11 @@ void addBannerCover(eng::Node* parent);
 // A scene file's tree at the middle of the 640 x 960 frame, anchored at its own middle, added at z.
 eng::Node* addCentredTree(eng::Node* parent, const std::string& file, int z);
 
+// Whether a world point (a touch's location) falls in the node's box, which lies in its parent's
+// space: the point is carried straight there, so a screen pressed down for the banner still
+// finds the node under the finger.
+bool touchesBox(const eng::Node* node, eng::Vec2 world);
+
 // A file's timeline run on a node of that file's shape, paused at frame 0 until it is played.
 std::shared_ptr<eng::Timeline> runPausedTimeline(eng::Node* node, const std::string& file);
 

@@ -184,11 +184,7 @@ bool GamePlaySceneSelection::onTouchBegan(eng::Touch* touch, eng::Event*) {
         return false;
     }
     for (int i = 0; i < 10; ++i) {
-        eng::Node* stop = levelButtons[i];
-        // Straight from the world into the stop's parent, so a map pressed below the banner
-        // still finds the stop under the finger.
-        eng::Vec2 inParent = stop->getParent()->convertToNodeSpace(touch->getLocation());
-        if (!ready || !stop->getBoundingBox().containsPoint(inParent)) continue;
+        if (!ready || !touchesBox(levelButtons[i], touch->getLocation())) continue;
         selectedLevel = i;
         eng::log::debug(kTag, "selected  = %d", i);
         unsigned level = unsigned(i + 1);

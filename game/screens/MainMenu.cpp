@@ -29,13 +29,6 @@ constexpr float kTitleDelay = 0.5f;     // then the title drops in
 constexpr float kIdleDelay = 2.5f;      // then everything settles into its loop
 constexpr float kStarsBeforeMap = 1.f;  // the play button's burst of stars, before the fade
 
-// A button's box lies in its parent's space; the point is carried there from the world.
-bool touches(const eng::Node* button, eng::Vec2 world) {
-    const eng::Node* parent = button->getParent();
-    eng::Vec2 local = parent ? parent->convertToNodeSpace(world) : world;
-    return button->getBoundingBox().containsPoint(local);
-}
-
 bool isUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_' || c == '~';
@@ -163,8 +156,8 @@ bool MainMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (!isSceneTouchEnable()) return false;
     eng::Vec2 world = touch->getLocation();
     // A touch on both buttons opens the store and still goes on to the map.
-    if (touches(moreFun, world)) openPublisherPage();
-    if (touches(playButton, world)) {
+    if (touchesBox(moreFun, world)) openPublisherPage();
+    if (touchesBox(playButton, world)) {
         leaveForMap();
         return false;
     }
