@@ -1,6 +1,7 @@
 #include "base/load_ad.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/stored_settings.h"
 #include "bridge/ndk_helper.h"
@@ -23,6 +24,13 @@ constexpr const char* kTag = "loadAd";
 float saneSeconds(int seconds) { return static_cast<float>(std::clamp(seconds, 0, 30)); }
 
 void send(const char* method) { SendMessageWithParams(method, nullptr); }
+
+// The overlay's timed steps run on other nodes than this screen and may come due after it has
+// gone. A screen never held by a shared handle cannot be watched and is taken as alive.
+std::function<bool()> stillAlive(std::weak_ptr<eng::Node> self) {
+    bool tracked = !self.expired();
+    return [self, tracked] { return !tracked || !self.expired(); };
+}
 
 void sendWithBundle(const char* method) {
     eng::Value params = bundleIdParams("loadADMob");
@@ -109,9 +117,7 @@ void loadAd::closeOverlay() {
 void loadAd::runLoadThenShowPattern(float loadSeconds, float showDelay) {
     std::shared_ptr<eng::Node> bar = progressBar.lock();
     eng::Layer* layer = coveredLayer();
-    std::weak_ptr<eng::Node> self = weakHandle();
-    bool tracked = !self.expired();
-    auto alive = [self, tracked] { return !tracked || !self.expired(); };
+    auto alive = stillAlive(weakHandle());
 
     bar->runAction(act::sequence({
         act::delay(1.f),
@@ -137,9 +143,7 @@ void loadAd::runLoadThenShowPattern(float loadSeconds, float showDelay) {
 }
 
 void loadAd::runShowAtOncePattern() {
-    std::weak_ptr<eng::Node> self = weakHandle();
-    bool tracked = !self.expired();
-    auto alive = [self, tracked] { return !tracked || !self.expired(); };
+    auto alive = stillAlive(weakHandle());
     coveredLayer()->runAction(act::sequence({
         act::delay(0.2f),
         act::call([this, alive] {
