@@ -48,12 +48,7 @@ GamePlayScene1st::~GamePlayScene1st() = default;
 
 void GamePlayScene1st::resetState() {
     touchBlocked = false;
-    gardenToolEnabled.fill(false);
-    bouquetEnabled.fill(false);
-    doneEnabled = false;
-    phoneEnabled = false;
     dialCount = 0;
-    contractEnabled = false;
 }
 
 void GamePlayScene1st::loadStage() {
@@ -97,10 +92,60 @@ void GamePlayScene1st::loadStage() {
     doneButton = requireChild(buffet, "donebutton");
     bouquetOnDisplay = requireChild<eng::Sprite>(buffet, "DressUpitem0");
     for (int i = 0; i < 5; ++i) shadows[i] = requireChild(buffet, numbered("shadow", i));
-    for (int i = 0; i < 5; ++i) dishes.add(requireChild(buffet, numbered("item", i)), kDishHomes[i]);
+    for (int i = 0; i < 5; ++i) dishNodes[i] = requireChild(buffet, numbered("item", i));
     for (int i = 0; i < 5; ++i) bouquetButtons[i] = requireChild(buffet, numbered("dressitem", i));
 
     for (int n = 1; n <= 3; ++n) popUps[n - 1] = requireChild(root, numbered("PopUp", n));
+    addTools();
+}
+
+// The garden's tap tools; each dish with the bouquet button of the same number after it; then
+// the done button, the phone and the contract.
+void GamePlayScene1st::addTools() {
+    Steps (GamePlayScene1st::*gardenSteps[])() = {&GamePlayScene1st::diggingSteps, &GamePlayScene1st::sowingSteps,
+                                                  &GamePlayScene1st::wateringSteps};
+    for (int i = 0; i < 3; ++i) {
+        gardenTool[i] = &tools.add({
+            .node = gardenTools[i],
+            .timeline = gardenTimeline.get(),
+            .frame = kGardenTools[i].frame,
+            .keepTesting = true,
+            .taken = [this, i] { gardenTimeline->play(kGardenTools[i].animation, false); },
+            .steps = [this, step = gardenSteps[i]] { return (this->*step)(); },
+        });
+    }
+    for (int i = 0; i < 5; ++i) {
+        dish[i] = &tools.add({
+            .node = dishNodes[i],
+            .grip = Grip::Drag,
+            .home = kDishHomes[i],
+            .timeline = buffetTimeline.get(),
+            .frame = kDishPauseFrames[i],
+            // The drop is taken as soon as the finger is over the table, without waiting for it to lift.
+            .targets = {dummyItem},
+            .afterUse = AfterUse::Hide,
+            .letGo = [this, i] { shadows[i]->setVisible(false); },
+            .idle = [this, i] { buffetTimeline->play(numbered("itemAni", i), true); },
+            .taken = [this, i] { shadows[i]->setVisible(true); },
+            .used = [this, i](int) { dropDish(i); },
+        });
+        bouquet[i] = &tools.add({
+            .node = bouquetButtons[i],
+            .pickSound = nullptr,
+            .keepTesting = true,
+            .stayEnabled = true,
+            .taken = [this, i] { chooseBouquet(i); },
+        });
+    }
+    done = &tools.add({
+        .node = doneButton,
+        .keepTesting = true,
+        .mustBeVisible = true,
+        .taken = [this] { giveBouquet(); },
+    });
+    phone = &tools.add({.node = mobile, .pickSound = nullptr, .keepTesting = true, .taken = [this] { dial(); }});
+    contract = &tools.add({.node = contractHand, .pickSound = nullptr, .taken = [this] { sign(); }});
+    useToolbox(tools);
 }
 
 // --- started ------------------------------------------------------------------------------------
@@ -108,67 +153,36 @@ void GamePlayScene1st::loadStage() {
 Steps GamePlayScene1st::entrySteps() {
     return {
         {3.f, [this] { gardenTimeline->play("itemCome", false); }},
-        {1.f, [this] { gardenTimeline->play("itemAni0", true); gardenToolEnabled[0] = true; }},
+        {1.f, [this] { gardenTimeline->play("itemAni0", true); gardenTool[0]->enabled = true; }},
     };
 }
 
 // --- touched ------------------------------------------------------------------------------------
 
 bool GamePlayScene1st::scriptTouchBegan(eng::Vec2 point) {
-    fingerTrail()->setPosition(point);
-    fingerTrail()->resetSystem();
-
-    for (int i = 0; i < 3; ++i)
-        if (gardenToolEnabled[i] && boxHolds(gardenTools[i], point)) useGardenTool(i);
-
-    for (int i = 0; i < 5; ++i) {
-        if (dishes.canPick(i, point)) {
-            pickDish(i);
-            return true;
-        }
-        if (bouquetEnabled[i] && boxHolds(bouquetButtons[i], point)) chooseBouquet(i);
-    }
-    if (doneEnabled && doneButton->isVisible() && boxHolds(doneButton, point)) giveBouquet();
-    if (phoneEnabled && boxHolds(mobile, point)) dial();
-    if (contractEnabled && boxHolds(contractHand, point)) sign();
+    fingerTrailDown(point);
+    tools.touchBegan(point);
     return true;
 }
 
 void GamePlayScene1st::scriptTouchMoved(eng::Vec2 point) {
-    fingerTrail()->setPosition(point);
-    if (!dishes.held()) return;
-    dishes.follow(point);
-    // The drop is taken as soon as the finger is over the table, without waiting for it to lift.
-    if (boxHolds(dummyItem, point)) dropDish();
+    fingerTrailMove(point);
+    tools.touchMoved(point);
 }
 
-void GamePlayScene1st::scriptTouchEnded(eng::Vec2) {
-    fingerTrail()->stopSystem();
-    if (dishes.held()) returnDish();
+void GamePlayScene1st::scriptTouchEnded(eng::Vec2 point) {
+    fingerTrailUp();
+    tools.touchEnded(point);
 }
 
 // --- stage 1: the garden --------------------------------------------------------------------------
-
-void GamePlayScene1st::useGardenTool(int tool) {
-    playEffect("sounds/selection.mp3", false);
-    // Paused, sent to the tool's frame, then played on the same running timeline, so it moves.
-    gardenTimeline->pause();
-    gardenTimeline->gotoFrameAndPause(kGardenTools[tool].frame);
-    gardenTimeline->play(kGardenTools[tool].animation, false);
-    gardenToolEnabled[tool] = false;
-    switch (tool) {
-        case 0: runSteps(this, diggingSteps()); break;
-        case 1: runSteps(this, sowingSteps()); break;
-        default: runSteps(this, wateringSteps()); break;
-    }
-}
 
 Steps GamePlayScene1st::diggingSteps() {
     return {
         {0.5f, [this] { playEffect("sounds/mud-digging.mp3", true); }},
         {5.5f, [this] { stopAllEffect(); endParticle->resetSystem(); }},
         {2.f, [this] { gardenTimeline->play("SeedBagCome", false); }},
-        {1.f, [this] { gardenTimeline->play("itemAni1", true); gardenToolEnabled[1] = true; }},
+        {1.f, [this] { gardenTimeline->play("itemAni1", true); gardenTool[1]->enabled = true; }},
     };
 }
 
@@ -177,7 +191,7 @@ Steps GamePlayScene1st::sowingSteps() {
         {0.5f, [this] { playEffect("sounds/seed-pouring.mp3", true); }},
         {3.6666f, [this] { stopAllEffect(); }},
         {2.f, [this] { gardenTimeline->play("waterPipeCome", false); }},
-        {1.f, [this] { gardenTimeline->play("itemAni2", true); gardenToolEnabled[2] = true; }},
+        {1.f, [this] { gardenTimeline->play("itemAni2", true); gardenTool[2]->enabled = true; }},
     };
 }
 
@@ -199,25 +213,14 @@ Steps GamePlayScene1st::wateringSteps() {
          }},
         {1.f, nothing},
         {2.f, [this] { buffetTimeline->play("itemcome", false); }},
-        {2.f, [this] { buffetTimeline->play("itemAni0", true); dishes[0].enabled = true; }},
+        {2.f, [this] { buffetTimeline->play("itemAni0", true); dish[0]->enabled = true; }},
     };
 }
 
 // --- stage 2: the buffet ----------------------------------------------------------------------------
 
-void GamePlayScene1st::pickDish(int dish) {
-    playEffect("sounds/selection.mp3", false);
-    buffetTimeline->pause();
-    buffetTimeline->gotoFrameAndPause(kDishPauseFrames[dish]);
-    shadows[dish]->setVisible(true);
-    dishes.hold(dish);
-}
-
-void GamePlayScene1st::dropDish() {
-    int dish = dishes.current();
+void GamePlayScene1st::dropDish(int dish) {
     shadows[dish]->setVisible(false);
-    dishes[dish].node->setVisible(false);
-    dishes.finish();
     buffetTimeline->play(numbered("Drop", dish), false);
     playEffect("sounds/put-items-on-place.mp3", false);
     if (dish < kLastDish) {
@@ -225,7 +228,7 @@ void GamePlayScene1st::dropDish() {
         runSteps(this, {
             {1.f, [this, next] {
                  buffetTimeline->play(numbered("itemAni", next), true);
-                 dishes[next].enabled = true;
+                 this->dish[next]->enabled = true;
              }},
         });
         return;
@@ -236,21 +239,8 @@ void GamePlayScene1st::dropDish() {
         {1.5f, [this] { buffetTimeline->play("DecorationbuttonCome", false); }},
         {1.f, [this] {
              doneButton->setVisible(true);
-             doneEnabled = true;
-             bouquetEnabled.fill(true);
-         }},
-    });
-}
-
-void GamePlayScene1st::returnDish() {
-    int dish = dishes.putBackAtOnce();
-    shadows[dish]->setVisible(false);
-    runSteps(this, {
-        {0.5f, [this, dish] {
-             // Taken up again, or already on the table: the idle loop would fight the finger or
-             // cut the dish's drop short, so it waits for the next return.
-             if (dishes[dish].held || !dishes[dish].enabled) return;
-             buffetTimeline->play(numbered("itemAni", dish), true);
+             done->enabled = true;
+             for (Tool* choice : bouquet) choice->enabled = true;
          }},
     });
 }
@@ -273,11 +263,9 @@ void GamePlayScene1st::scalePopUp(int number, float scale) {
 }
 
 void GamePlayScene1st::giveBouquet() {
-    playEffect("sounds/selection.mp3", false);
     doneButton->setVisible(false);
-    bouquetEnabled.fill(false);
+    for (Tool* choice : bouquet) choice->enabled = false;
     buffetTimeline->play("RemoveDressitem", false);
-    doneEnabled = false;
     runSteps(this, {
         {2.f, [this] { endParticle->resetSystem(); groomFlower->setVisible(true); }},
         {2.f, [this] {
@@ -302,7 +290,7 @@ void GamePlayScene1st::giveBouquet() {
              mainTimeline->play("MobileCome", false);
              playEffect("sounds/contractor-call.mp3", false);
          }},
-        {1.f, [this] { handPointer->setVisible(true); phoneEnabled = true; }},
+        {1.f, [this] { handPointer->setVisible(true); phone->enabled = true; }},
     });
 }
 
@@ -312,10 +300,9 @@ void GamePlayScene1st::dial() {
     handPointer->setVisible(false);
     mainTimeline->play(numbered("DailNo", dialCount), false);
     playEffect("sounds/cell-phone-button-pressed.mp3", false);
-    phoneEnabled = false;
     if (dialCount < kLastDial) {
         runSteps(this, {
-            {1.f, [this] { ++dialCount; handPointer->setVisible(true); phoneEnabled = true; }},
+            {1.f, [this] { ++dialCount; handPointer->setVisible(true); phone->enabled = true; }},
         });
         return;
     }
@@ -330,7 +317,7 @@ void GamePlayScene1st::dial() {
         {1.6666f, [this] {
              playEffect("sounds/sign-here.mp3", false);
              handPointer->setVisible(true);
-             contractEnabled = true;
+             contract->enabled = true;
          }},
     });
 }
@@ -340,7 +327,6 @@ void GamePlayScene1st::dial() {
 void GamePlayScene1st::sign() {
     handPointer->setVisible(false);
     mainTimeline->play("writingHand", false);
-    contractEnabled = false;
     runSteps(this, {
         {0.5f, nothing},
         {4.1666f, [this] { stopAllEffect(); endParticle->resetSystem(); }},

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "activities/activity_scene.h"
-#include "activities/drag_tools.h"
+#include "activities/toolbox.h"
 
 namespace eng {
 class PhysicsWorld;
@@ -37,15 +37,13 @@ protected:
     void scriptTouchEnded(eng::Vec2 point) override;
 
 private:
+    void addTools();
     // Stage 1: the garden.
-    void useGardenTool(int tool);
     Steps diggingSteps();
     Steps sowingSteps();
     Steps wateringSteps();
     // Stage 2: the buffet.
-    void pickDish(int dish);
-    void dropDish();
-    void returnDish();
+    void dropDish(int dish);
     // Stage 3: the bouquet.
     void chooseBouquet(int bouquet);
     void giveBouquet();
@@ -54,9 +52,6 @@ private:
     void dial();
     // Stage 5: the contract.
     void sign();
-
-    // This level's second particle follows the finger.
-    eng::ParticleSystem* fingerTrail() const { return secondParticle; }
 
     eng::Node* background = nullptr;
     eng::Node* mobile = nullptr;
@@ -75,6 +70,7 @@ private:
     eng::Node* doneButton = nullptr;
     eng::Sprite* bouquetOnDisplay = nullptr;
     std::array<eng::Node*, 5> shadows{};
+    std::array<eng::Node*, 5> dishNodes{};
     std::array<eng::Node*, 5> bouquetButtons{};
     std::array<eng::Node*, 3> popUps{};
 
@@ -88,11 +84,14 @@ private:
     std::shared_ptr<eng::Timeline> gardenGirlIdle;
     std::shared_ptr<eng::Timeline> gardenGirlReaction;
 
-    std::array<bool, 3> gardenToolEnabled{};
-    DragTools dishes;  // enable and held flags, the current dish and the home positions
-    std::array<bool, 5> bouquetEnabled{};
-    bool doneEnabled = false;
-    bool phoneEnabled = false;
+    // Every input of the level, in the order a touch tries them; their enable flags are the
+    // script's position.
+    Toolbox tools{*this};
+    std::array<Tool*, 3> gardenTool{};
+    std::array<Tool*, 5> dish{};
+    std::array<Tool*, 5> bouquet{};
+    Tool* done = nullptr;
+    Tool* phone = nullptr;
+    Tool* contract = nullptr;
     int dialCount = 0;
-    bool contractEnabled = false;
 };

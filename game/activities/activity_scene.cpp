@@ -1,5 +1,7 @@
 #include "activities/activity_scene.h"
 
+#include "activities/hint_hand.h"
+#include "activities/toolbox.h"
 #include "base/scene_children.h"
 #include "base/screen_parts.h"
 #include "base/stored_settings.h"
@@ -19,6 +21,17 @@ namespace {
 
 constexpr const char* kTag = "activities";
 constexpr const char* kStarNames[] = {"Star1", "Star2", "Star3", "Star4", "Star5"};
+
+const char* particleName(ParticleRole role) {
+    switch (role) {
+    case ParticleRole::EndBurst: return "endParticle";
+    case ParticleRole::FingerTrail: return "fingerTrail";
+    case ParticleRole::ToolTrail: return "toolTrail";
+    case ParticleRole::ItemFlight: return "itemFlight";
+    case ParticleRole::Spare: break;
+    }
+    return "spareParticle";
+}
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
@@ -90,16 +103,53 @@ void ActivityScene::loadRoot(const std::string& file) {
     mainTimeline = runPausedTimeline(root, file);
 }
 
+void ActivityScene::useToolbox(Toolbox& toolbox, bool hinted) {
+    toolbox_ = &toolbox;
+    hinted_ = hinted;
+}
+
+bool ActivityScene::touches(const eng::Node* node, eng::Vec2 point) const {
+    return node && touchesBox(node, convertToWorldSpace(point));
+}
+
+eng::ParticleSystem* ActivityScene::particle(ParticleRole role) const {
+    for (size_t i = 0; i < particles.size(); ++i)
+        if (row_.particles[i].role == role) return particles[i];
+    return nullptr;
+}
+
+void ActivityScene::fingerTrailDown(eng::Vec2 point) {
+    if (!fingerTrail) return;
+    fingerTrail->setPosition(point);
+    fingerTrail->resetSystem();
+}
+
+void ActivityScene::fingerTrailMove(eng::Vec2 point) {
+    if (fingerTrail) fingerTrail->setPosition(point);
+}
+
+void ActivityScene::fingerTrailUp() {
+    if (fingerTrail) fingerTrail->stopSystem();
+}
+
 void ActivityScene::LoadButton() {
     if (row_.camera) cameraButton = addButton(this, "camera.png", "cameraButton", *row_.camera);
     nextButton = addButton(this, "next.png", "nextButton", row_.next);
     homeButton = addButton(this, "home.png", "homeButton", row_.home);
     addSoundButton(row_.sound.x, row_.sound.y, this);
+    loadButtonExtras();
 
-    const ParticleSpot& end = row_.endParticle;
-    endParticle = addStoppedParticle(this, "endParticle", end.file, end.position, 5);
-    secondParticle = addStoppedParticle(this, "secondParticle", row_.second.file, row_.second.position);
-    thirdParticle = addStoppedParticle(this, "thirdParticle", row_.third.file, row_.third.position);
+    for (size_t i = 0; i < particles.size(); ++i) {
+        const ParticleSpot& spot = row_.particles[i];
+        particles[i] = addStoppedParticle(this, particleName(spot.role), spot.file, spot.position, i == 0 ? 5 : 6);
+    }
+    endParticle = particles[0];
+    fingerTrail = particle(ParticleRole::FingerTrail);
+    toolTrail = particle(ParticleRole::ToolTrail);
+    itemFlightParticle = particle(ParticleRole::ItemFlight);
+    if (toolbox_) toolbox_->setToolTrail(toolTrail);
+    if (toolbox_ && hinted_)
+        hintHand_ = HintHand::addTo(this, *toolbox_, [this] { return isSceneTouchEnable() && !touchBlocked; });
 
     if (row_.endEffect) {
         endEffect = addCentredTree(this, "CompletionEffect.csb", 5);
@@ -133,19 +183,20 @@ void ActivityScene::onEnterTransitionDidFinish() {
 // --- touched ------------------------------------------------------------------------------------
 
 bool ActivityScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    if (hintHand_) hintHand_->touched();
     if (!isSceneTouchEnable()) return false;
     eng::Vec2 point = convertTouchToNodeSpace(*touch);
     if (touchBlocked) return false;
 
-    if (homeButton && homeButton->getBoundingBox().containsPoint(point)) {
+    if (touches(homeButton, point)) {
         leaveForMap();
         return true;
     }
-    if (nextButton && nextButton->getBoundingBox().containsPoint(point)) {
+    if (touches(nextButton, point)) {
         leaveForNextLevel();
         return true;
     }
-    if (row_.cameraTakesPhoto && cameraButton && cameraButton->getBoundingBox().containsPoint(point)) {
+    if (row_.cameraTakesPhoto && touches(cameraButton, point)) {
         takePhoto();
         return true;
     }

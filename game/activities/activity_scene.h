@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "activities/activity_rows.h"
+#include "activities/level_table.h"
 #include "activities/script_steps.h"
 #include "base/load_ad.h"
 
@@ -32,6 +32,9 @@ struct Acceleration;
 struct PhysicsContact;
 struct Touch;
 }  // namespace eng
+
+class HintHand;
+class Toolbox;
 
 class ActivityScene : public loadAd {
 public:
@@ -65,6 +68,10 @@ public:
     int level() const { return row_.level; }
     const ActivityRow& row() const { return row_; }
     bool isTouchBlocked() const { return touchBlocked; }
+    void setTouchBlocked(bool blocked) { touchBlocked = blocked; }
+
+    // The particle system of that role in this level's row; null when the row has none.
+    eng::ParticleSystem* particle(ParticleRole role) const;
 
 protected:
     // --- what each scene fills in ------------------------------------------------------------
@@ -80,6 +87,9 @@ protected:
     virtual void scriptTouchEnded(eng::Vec2 point);
     // The camera button of levels 5, 8 and 9.
     virtual void takePhoto() {}
+    // What a level adds to LoadButton's buttons (a pointing hand, a completion menu): made after
+    // the sound button, before the particle systems and the interstitial.
+    virtual void loadButtonExtras() {}
 
     // Another level's activity; the default goes through the popup's one table of levels.
     virtual bool canStartLevel(int level) const;
@@ -89,6 +99,16 @@ protected:
     // Step 10: the main file as the root (at the centre, z 0) and as the main timeline on it,
     // paused at frame 0.
     void loadRoot(const std::string& file);
+    // The level's tools: the toolbox gets the row's tool trail, and the idle hint points at its
+    // due tool (free-play levels ask for no hint).
+    void useToolbox(Toolbox& toolbox, bool hinted = true);
+    // Whether a point of the layer's space falls in the node's box (in the node's parent space).
+    bool touches(const eng::Node* node, eng::Vec2 point) const;
+
+    // The finger trail: set off where a touch begins, carried along, stopped when it ends.
+    void fingerTrailDown(eng::Vec2 point);
+    void fingerTrailMove(eng::Vec2 point);
+    void fingerTrailUp();
 
     eng::PhysicsWorld* physicsWorld = nullptr;
     eng::Layer* exitMenuLayer = nullptr;  // none until the exit menu exists
@@ -99,8 +119,10 @@ protected:
     std::shared_ptr<eng::Timeline> mainTimeline;
     bool touchBlocked = false;
     eng::ParticleSystem* endParticle = nullptr;
-    eng::ParticleSystem* secondParticle = nullptr;
-    eng::ParticleSystem* thirdParticle = nullptr;
+    eng::ParticleSystem* fingerTrail = nullptr;     // null where the row has none
+    eng::ParticleSystem* toolTrail = nullptr;
+    eng::ParticleSystem* itemFlightParticle = nullptr;
+    std::array<eng::ParticleSystem*, 3> particles{};  // in the row's order
     eng::Node* endEffect = nullptr;
     std::array<eng::ParticleSystem*, 5> endStars{};
 
@@ -112,6 +134,9 @@ private:
     void leaveForNextLevel();
 
     const ActivityRow& row_;
+    Toolbox* toolbox_ = nullptr;
+    bool hinted_ = false;
+    HintHand* hintHand_ = nullptr;
 };
 
 // The scene factory's shared half: a scene with a physics world, the activity's layer made with

@@ -1,6 +1,6 @@
 #include "app/screen_registry.h"
 
-#include "activities/GamePlayScene1st.h"
+#include "activities/level_table.h"
 #include "app/test_frame_screen.h"
 #include "screens/GamePlaySceneSelection.h"
 #include "screens/PopupTestScreen.h"
@@ -13,15 +13,31 @@ std::vector<ScreenEntry> screenRegistry() {
         {"Policy", [] { return Policy::createScene(); }},
         {"Splash", [] { return Splash::createScene(); }},
         {"MainMenu", [] { return MainMenu::createScene(); }},
-        // For the application frame's script tests only; no flow of the game leads here.
-        {"TestFrameScreen", [] { return TestFrameScreen::createScene(); }},
         {"GamePlaySceneSelection", [] { return GamePlaySceneSelection::createScene(); }},
-        {"GamePlayScene1st", [] { return GamePlayScene1st::createScene(); }},
-        // For the level-complete popup's script tests only.
+    };
+}
+
+// Screens that no flow of the game leads to: the application frame's and the popup's script
+// tests start them by name.
+std::vector<ScreenEntry> testScreenRegistry() {
+    return {
+        {"TestFrameScreen", [] { return TestFrameScreen::createScene(); }},
         {"PopupTestScreen", [] { return PopupTestScreen::createScene(); }},
     };
 }
 
-void registerScreens(eng::Runner& runner) {
-    for (ScreenEntry& entry : screenRegistry()) runner.addScreen(entry.className, std::move(entry.factory));
+void registerScreens(eng::Runner& runner, bool withTestScreens) {
+    std::vector<ScreenEntry> entries = screenRegistry();
+    for (int level = 1; level <= kLevelCount; ++level)
+        if (const ActivityRow* row = activityRow(level); row->createScene)
+            entries.push_back({row->className, row->createScene});
+    if (withTestScreens)
+        for (ScreenEntry& entry : testScreenRegistry()) entries.push_back(std::move(entry));
+    for (ScreenEntry& entry : entries) runner.addScreen(entry.className, std::move(entry.factory));
+}
+
+bool wantsTestScreens(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--test-screens") return std::string(argv[i + 1]) == "yes";
+    return false;
 }

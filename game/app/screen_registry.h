@@ -1,5 +1,6 @@
-// Every screen the game can be started on (--start), by class name. Each new screen adds its
-// line to screenRegistry().
+// Every screen the game can be started on (--start), by class name: the screens of
+// screenRegistry() and every level the level table has a factory for. The screens only tests
+// start come with --test-screens yes.
 #pragma once
 
 #include <string>
@@ -13,4 +14,7 @@ struct ScreenEntry {
 };
 
 std::vector<ScreenEntry> screenRegistry();
-void registerScreens(eng::Runner& runner);
+std::vector<ScreenEntry> testScreenRegistry();
+void registerScreens(eng::Runner& runner, bool withTestScreens);
+// Looked for before the flags are read, since --start is checked against the screens as it is read.
+bool wantsTestScreens(int argc, char** argv);

@@ -2,8 +2,7 @@
 
 #include <iterator>
 
-#include "activities/GamePlayScene1st.h"
-#include "activities/activity_rows.h"
+#include "activities/level_table.h"
 #include "base/scene_children.h"
 #include "base/screen_parts.h"
 #include "base/stored_settings.h"
@@ -26,27 +25,9 @@ namespace {
 
 constexpr const char* kTag = "LevelUp";
 
-// Each level's activity factory, in level order; the class names come from the activities' rows.
-// A level whose activity is not built yet has none; its builder fills it in (and includes the
-// activity's header above).
-using SceneFactory = std::shared_ptr<eng::Scene> (*)();
-
-constexpr SceneFactory kFactories[] = {
-    &GamePlayScene1st::createScene,  // 1 flowers and reception
-    nullptr,                         // 2 shopping
-    nullptr,                         // 3 face spa
-    nullptr,                         // 4 hair wash
-    nullptr,                         // 5 hair styling
-    nullptr,                         // 6 hair colouring
-    nullptr,                         // 7 hand spa
-    nullptr,                         // 8 make-up
-    nullptr,                         // 9 dress-up
-    nullptr,                         // 10 wedding party
-};
-
 SceneFactory factoryOf(unsigned level) {
-    if (level < 1 || level > std::size(kFactories)) return nullptr;
-    return kFactories[level - 1];
+    const ActivityRow* row = activityRow(static_cast<int>(level));
+    return row ? row->createScene : nullptr;
 }
 
 void removeEveryListener() { eng::Director::getInstance()->getEventDispatcher()->removeAllEventListeners(); }

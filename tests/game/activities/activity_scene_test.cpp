@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/drag_tools.h"
+#include "activities/toolbox.h"
 #include "base/stored_settings.h"
 #include "engine/core/sprite.h"
 #include "engine/render/particle_system.h"
@@ -30,10 +30,8 @@ public:
 
     void block(bool on) { touchBlocked = on; }
     eng::Node* button(const char* name) const { return getChildByName(name); }
-    const DragTool& tool() const { return tools[0]; }
-    eng::ParticleSystem* particle(int n) const {
-        return n == 1 ? endParticle : n == 2 ? secondParticle : thirdParticle;
-    }
+    const Tool& tool() { return tools[0]; }
+    eng::ParticleSystem* particleAt(int n) const { return particles[n - 1]; }
     eng::Node* completionEffect() const { return endEffect; }
     const std::array<eng::ParticleSystem*, 5>& stars() const { return endStars; }
 
@@ -46,22 +44,21 @@ protected:
         auto sprite = eng::Sprite::create("next.png");
         sprite->setName("tool");
         sprite->setPosition(kToolHome);
-        tools.add(addChild(sprite, 2), kToolHome);
-        tools[0].enabled = true;
+        tools.add({.node = addChild(sprite, 2), .grip = Grip::Drag, .home = kToolHome}).enabled = true;
     }
     bool scriptTouchBegan(eng::Vec2 point) override {
         ++scriptTouches;
-        if (tools.canPick(0, point)) tools.hold(0);
+        tools.touchBegan(point);
         return true;
     }
-    void scriptTouchMoved(eng::Vec2 point) override { tools.follow(point); }
-    void scriptTouchEnded(eng::Vec2) override { tools.putBackAtOnce(); }
+    void scriptTouchMoved(eng::Vec2 point) override { tools.touchMoved(point); }
+    void scriptTouchEnded(eng::Vec2 point) override { tools.touchEnded(point); }
     void takePhoto() override { ++photos; }
     bool canStartLevel(int) const override { return true; }
     void startLevel(int level) override { startedLevels.push_back(level); }
 
 private:
-    DragTools tools;
+    Toolbox tools{*this};
 };
 
 class FrameworkRows : public ActivityTest, public ::testing::WithParamInterface<int> {
@@ -88,7 +85,7 @@ protected:
 TEST_P(FrameworkRows, EntersWithItsStartSoundAndEveryParticleStopped) {
     EXPECT_EQ(runningSceneName(), row->className);
     EXPECT_THAT(sounds(), ElementsAre(row->startSound));
-    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(activity->particle(n)->isActive()) << "particle " << n;
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(activity->particleAt(n)->isActive()) << "particle " << n;
     ASSERT_EQ(activity->completionEffect() != nullptr, row->endEffect);
     if (!row->endEffect) return;
     for (eng::ParticleSystem* star : activity->stars()) EXPECT_FALSE(star->isActive()) << star->getName();
