@@ -17,6 +17,11 @@ constexpr float kBob = 14.f;
 constexpr float kTopRoom = 860.f;      // above this the buttons stand
 constexpr float kSideMargin = 48.f;
 
+// The map's hand, so that one hand points the way everywhere: its picture points up, with the
+// fingertip near its top.
+constexpr const char* kHandPicture = "Selection/hand.png";
+constexpr eng::Vec2 kFingertip{0.38f, 0.962f};
+
 }  // namespace
 
 HintHand* HintHand::addTo(eng::Node* layer, Toolbox& toolbox, std::function<bool()> ready) {
@@ -56,9 +61,8 @@ void HintHand::pointAt(const eng::Node* tool) {
     pointingAt_ = tool;
     if (!hand_) {
         // Made when first needed: most levels are played without ever seeing it.
-        auto hand = eng::Sprite::create("hintHand.png");
-        // The picture points straight down with the fingertip at its bottom middle.
-        hand->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+        auto hand = eng::Sprite::create(kHandPicture);
+        hand->setAnchorPoint(kFingertip);
         hand_ = addChild(std::move(hand));
     }
     eng::Node* layer = getParent();
@@ -70,7 +74,7 @@ void HintHand::pointAt(const eng::Node* tool) {
     bool above = top.y + kGap + handHeight <= kTopRoom;
     eng::Vec2 tip = above ? top + eng::Vec2(0.f, kGap) : bottom - eng::Vec2(0.f, kGap);
     tip.x = std::clamp(tip.x, kSideMargin, 640.f - kSideMargin);
-    hand_->setScale(1.f, above ? 1.f : -1.f);
+    hand_->setRotation(above ? 180.f : 0.f);  // turned about the fingertip
     hand_->setPosition(tip);
     hand_->setVisible(true);
     eng::Vec2 away(0.f, above ? kBob : -kBob);

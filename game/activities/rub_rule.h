@@ -33,7 +33,7 @@ struct RubRule {
     const char* sound = nullptr;  // played on every soundEvery-th counted move; none when null
     int soundEvery = 40;
     RubCounter* shared = nullptr;  // the group's counter; the rule's own when null
-    RubCounter own;
+    RubCounter own{};
 
     RubCounter& counter() { return shared ? *shared : own; }
     bool allDone() const;
