@@ -9,6 +9,13 @@ The names come from names/*.json, one file per screen or level:
    "scenes": {"CompletionEffect.csb": {"children": ["Star1", "Girl/eye"],
                                        "chains": [["Ch2", "MainBone", "BodyBone"]],
                                        "animations": ["Breathing"]}}}
+A scene's entry may also list the frames the game jumps or pauses to, each with the animation it
+must lie inside ("frames": {"Working0": [110]}), and, per tool, the animations that play while
+the tool is in the finger or lies where it was dropped, which must never key the tool's position
+("hands_off": {"tools": ["item0"], "animations": ["itemAni0", "Drop0"]}, or a list of such
+groups): the player sets every track keyed inside the
+range it plays, so such a key would tear the tool out of the finger.
+
 Names are looked up as the game does: at the asset root, then in the search folders. Besides the
 names, every image, particle definition and sub-file that a generated scene or particle file
 refers to must resolve, and every scene file must parse. Exits 1 listing each problem.
@@ -196,6 +203,42 @@ def check_names(assets, names, origin, problems):
                 problems.append("%s: %s lacks animation %r" % (origin, scene_name, a))
             elif not animation_moves(doc, tree, anims[a]):
                 problems.append("%s: %s animation %r changes nothing" % (origin, scene_name, a))
+        check_frames(doc, anims, want.get("frames", {}), "%s: %s" % (origin, scene_name), problems)
+        check_hands_off(doc, anims, want.get("hands_off", {}), "%s: %s" % (origin, scene_name),
+                        problems)
+
+
+def check_frames(doc, anims, frames, where, problems):
+    """Each frame the game jumps to lies inside the animation that shows it."""
+    for name, listed in frames.items():
+        anim = anims.get(name)
+        if anim is None:
+            problems.append("%s lacks animation %r for its frames" % (where, name))
+            continue
+        for f in listed if isinstance(listed, list) else [listed]:
+            if not anim["start"] <= f <= anim["end"]:
+                problems.append("%s: frame %d lies outside %r (%d-%d)" % (
+                    where, f, name, anim["start"], anim["end"]))
+
+
+def check_hands_off(doc, anims, rules, where, problems):
+    """No animation that plays while a tool is held (or lies where it was dropped) keys the
+    tool's position."""
+    tracks = {(t.get("node"), t.get("property")): t.get("keyframes", [])
+              for t in doc.get("timeline", {}).get("tracks", [])}
+    groups = rules if isinstance(rules, list) else [rules] if rules else []
+    pairs = [(tool, name) for g in groups for tool in g.get("tools", [])
+             for name in g.get("animations", [])]
+    for tool, name in pairs:
+        anim = anims.get(name)
+        if anim is None:
+            problems.append("%s lacks animation %r (hands off %r)" % (where, name, tool))
+            continue
+        inside = [k["frame"] for k in tracks.get((tool, "position"), [])
+                  if anim["start"] <= k["frame"] <= anim["end"]]
+        if inside:
+            problems.append("%s: %r keys the position of %r, which may be in the finger "
+                            "(frame %d)" % (where, name, tool, inside[0]))
 
 
 def main(argv=None):

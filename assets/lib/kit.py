@@ -29,6 +29,7 @@ its feet; it stands about 470 units tall. `rename` changes any node's name ({"ha
 
 from . import kit_art as A
 from . import palette as P
+from .motion import breathing  # noqa: F401  (the idle loop, kit.breathing for short)
 from .scene import Node, node, sprite
 
 ART = "Armatures/kit/"
@@ -223,24 +224,6 @@ def _find_named(nd, name):
 
 
 # --- reusable animations -----------------------------------------------------------------------
-
-def breathing(tl, ch, start, end, name="Breathing", root=None, depth=1.0):
-    """A gentle idle loop: the chest swells, the head bobs, the arms sway. Starts and ends at the
-    rest pose, so it loops without a jump."""
-    mid = (start + end) // 2
-    body, face = ch.path("BodyBone", root), ch.path("faceBone", root)
-    fx, fy = ch.rest["faceBone"]["position"]
-    tl.animation(name, start, end)
-    tl.keys(body, "scale", [(start, (1, 1)), (mid, (1 + 0.012 * depth, 1 + 0.028 * depth)),
-                            (end, (1, 1))], ease="sineInOut")
-    tl.keys(face, "position", [(start, (fx, fy)), (mid, (fx, fy + 4 * depth)), (end, (fx, fy))],
-            ease="sineInOut")
-    for bone, sign in (("leftArmBone1", 1), ("RightArmBone1", -1)):
-        r = ch.rest[bone]["rotation"]
-        tl.keys(ch.path(bone, root), "rotation",
-                [(start, r), (mid, r + sign * 3 * depth), (end, r)], ease="sineInOut")
-    return tl
-
 
 def blink(tl, ch, start, end, name="Blink", root=None):
     """Open eyes until just before the end, a quick squeeze shut, open again."""

@@ -81,3 +81,48 @@ def card(w, h, fill=P.CREAM, r=36, rim=None):
     rim = rim or P.darker(fill, 0.12)
     return (S.rect(6, 12, w - 12, h - 18, r=r, fill=rim, width=5) +
             S.rect(6, 6, w - 12, h - 20, r=r, fill=fill, width=5))
+
+
+# The one pointing hand of the game (the map's, the phone's, the contract's, the idle hint's):
+# drawn pointing up in a 100 × 124 space, the index fingertip at HAND_TIP. Turn it with a
+# transform (or the sprite's rotation) to point elsewhere.
+HAND_SIZE = (100, 124)
+HAND_TIP = (50, 3)
+
+
+def pointing_hand(cuff=P.ROSE, frill=P.WHITE):
+    """A chubby cartoon hand, the index finger straight up: one rounded fist (the curled
+    fingers shown by two soft creases, not drawn one by one), the thumb folded across it, and
+    a frilly cuff."""
+    skin, shade = P.SKIN, P.SKIN_SHADE
+    return "".join((
+        S.rect(39, 3, 22, 62, r=11, fill=skin, width=4.5),
+        S.path("M 38 46 C 30 46 24 54 24 66 L 24 80 C 24 96 36 104 52 104 C 70 104 80 94 80 78 "
+               "L 80 60 C 80 50 74 44 66 46 C 62 42 58 42 56 46 L 56 50 L 44 50 Z",
+               fill=skin, width=4.5),
+        S.rect(41.5, 40, 17, 14, fill=skin, stroke=None),
+        S.path("M 62 56 C 68 58 72 62 74 66", fill="none", stroke=shade, width=3.5),
+        S.path("M 60 70 C 66 72 71 76 74 80", fill="none", stroke=shade, width=3.5),
+        S.path("M 26 70 C 30 62 42 62 52 68 C 58 72 56 80 48 80 C 40 80 32 78 26 80 Z",
+               fill=skin, width=4.5),
+        S.ellipse(46, 12, 5, 3.5, fill=P.WHITE, stroke=None, opacity=0.75),
+        S.ellipse(34, 90, 7, 4, fill=P.CHEEK, stroke=None, opacity=0.45),
+        S.rect(22, 98, 58, 24, r=9, fill=cuff, width=4),
+        S.path("M 22 103 Q 29 93 36 101 Q 44 93 51 101 Q 58 93 66 101 Q 73 93 80 103 Z",
+               fill=frill, width=3),
+        "".join(S.circle(x, 113, 2.6, fill=P.WHITE, stroke=None) for x in (36, 51, 66))))
+
+
+def hand_doc(width, height, angle=0, cuff=P.ROSE, tip_at=None):
+    """The pointing hand on a canvas of its own, turned by `angle` degrees (clockwise; 180
+    points down), its fingertip at `tip_at` (default: the top centre, or the bottom centre when
+    pointing down)."""
+    w, h = HAND_SIZE
+    if tip_at is None:
+        tip_at = (width / 2, height - 2) if abs(angle) == 180 else (width / 2, 2)
+    tx, ty = HAND_TIP
+    s = min(width, height) / max(w, h) if abs(angle) not in (0, 180) else min(width / w, height / h)
+    body = S.group(pointing_hand(cuff),
+                   transform="translate(%g %g) rotate(%g) scale(%g) translate(%g %g)" % (
+                       tip_at[0], tip_at[1], angle, s, -tx, -ty))
+    return S.doc(width, height, body)

@@ -130,6 +130,28 @@ class AssetCheck(unittest.TestCase):
                        "lacks animation 'Absent'", "'Nope.csb' is missing"):
             self.assertIn(needle, text)
 
+    def test_jump_frames_lie_inside_their_animations(self):
+        ok = {"S.csb": {"frames": {"Moves": [0, 30], "Still": 35}}}
+        self.assertEqual(self.check({"scenes": ok})[0], 0)
+        rc, text = self.check({"scenes": {"S.csb": {"frames": {"Moves": [31], "Absent": [1]}}}})
+        self.assertEqual(rc, 1)
+        self.assertIn("frame 31 lies outside 'Moves' (0-30)", text)
+        self.assertIn("lacks animation 'Absent' for its frames", text)
+
+    def test_an_animation_playing_while_a_tool_is_held_never_keys_its_position(self):
+        # "Girl" is keyed (opacity) inside "Still" but not moved; "Girl/MainBone" only turns
+        still = {"tools": ["Girl", "Girl/MainBone"], "animations": ["Still", "Moves"]}
+        self.assertEqual(self.check({"scenes": {"S.csb": {"hands_off": still}}})[0], 0)
+        scene = json.loads(json.dumps(self.SCENE))
+        scene["timeline"]["tracks"].append({"node": "Girl", "property": "position", "keyframes": [
+            {"frame": 20, "value": [0, 0]}, {"frame": 50, "value": [9, 9]}]})
+        write_json(os.path.join(self.tmp.name, "scenes", "S.csb"), scene)
+        rc, text = self.check({"scenes": {"S.csb": {"hands_off": [still]}}})
+        self.assertEqual(rc, 1)
+        self.assertIn("'Moves' keys the position of 'Girl', which may be in the finger (frame 20)",
+                      text)
+        self.assertNotIn("'Still' keys", text)
+
     def test_a_scene_naming_a_missing_picture_fails(self):
         os.remove(os.path.join(self.tmp.name, "misc", "a.png"))
         rc, text = self.check({})

@@ -1,71 +1,10 @@
-"""Level 1's characters on the kit's bones, and the arithmetic to keep held things in their hands.
-
-The idle "Breathing" here moves only the chest and the head: level 1's reactions swing the
-shoulders while the idle loop keeps running on a second player of the same file, so the two must
-never key the same bone.
-"""
-
-import math
+"""Level 1's own characters on the kit's bones: the bride in her gardening clothes and the
+wedding planner who answers the phone."""
 
 from lib import kit, kit_art as A, palette as P, svg as S
 from lib.scene import sprite
 
 ART = "level1/people/"
-
-
-def breathing(tl, ch, start, end, root=""):
-    """The chest swells and the head bobs; the arms are left to the reactions."""
-    mid = (start + end) // 2
-    fx, fy = ch.rest["faceBone"]["position"]
-    tl.animation("Breathing", start, end)
-    tl.keys(ch.path("BodyBone", root), "scale",
-            [(start, (1, 1)), (mid, (1.012, 1.03)), (end, (1, 1))], ease="sineInOut")
-    tl.keys(ch.path("faceBone", root), "position",
-            [(start, (fx, fy)), (mid, (fx, fy + 4)), (end, (fx, fy))], ease="sineInOut")
-
-
-def as_file_root(sc, ch):
-    """Moves a character's bones to a scene file's root, so that an instance of the file (or a
-    timeline loaded from it) finds "MainBone" right under the node it runs on."""
-    for c in ch.children:
-        sc.root.add(c)
-    sc.root.set(size=(0, 0), anchor=(0, 0))
-    ch.name = ""          # paths made by ch.path(...) now start at the file's root
-
-
-# --- where a bone is ---------------------------------------------------------------------------
-
-def _rot(x, y, deg):
-    """Rotates (x, y) clockwise by deg in a y-up space (the format's positive rotation)."""
-    r = math.radians(deg)
-    return x * math.cos(r) + y * math.sin(r), -x * math.sin(r) + y * math.cos(r)
-
-
-def world_point(ch, bone, pose=None, local=(0, 0), origin=(0, 0), scale=1.0):
-    """Where a point of a bone lands in the space of the character's parent, for a pose
-    {kit bone name: {"rotation": r, "position": (x, y)}} over the rest pose. `origin` and `scale`
-    are the character node's own position and scale."""
-    pose = pose or {}
-    back = {v: k for k, v in ch.names.items()}
-    chain, n = [], ch
-    for part in ch.bone_paths[bone].split("/"):
-        n = n.child(part)
-        chain.append(n)
-    x, y = local
-    for nd in reversed(chain):
-        over = pose.get(back.get(nd.name, nd.name), {})
-        rot = over.get("rotation", nd.fields.get("rotation", 0))
-        px, py = over.get("position", nd.fields.get("position", (0, 0)))
-        x, y = _rot(x, y, rot)
-        x, y = x + px, y + py
-    return origin[0] + x * scale, origin[1] + y * scale
-
-
-def key_pose(tl, ch, frame, pose, root=None, ease="sineInOut"):
-    """Keys every bone of a pose at a frame."""
-    for bone, props in pose.items():
-        for prop, value in props.items():
-            tl.key(ch.path(bone, root), prop, frame, value, ease=ease)
 
 
 # --- the garden girl: the bride in her gardening clothes ---------------------------------------

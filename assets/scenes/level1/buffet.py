@@ -9,6 +9,7 @@ and a pause sets every track: those frames show that dish lifted and the table g
 story runs forward through the frames so that every other track is as the story has it there.
 """
 
+from lib import activity as Act
 from lib.scene import Scene, sprite
 
 from scenes.level1 import _buffet_art as B
@@ -61,7 +62,7 @@ def images(out):
         out.image(ART + name + ".png", *draw())
 
 
-def tree(sc):
+def tree(sc, tray):
     root = sc.root
     root.add(sprite("tray", ART + "tray.png", position=(320, -100), z=0))
     for i, (x, y) in enumerate(HOMES):
@@ -76,8 +77,7 @@ def tree(sc):
     root.add(sprite("DressUpitem0", BOUQUET % 1, position=DISPLAY, scale=0, z=7))
     for i, (x, y) in enumerate(HOMES):
         root.add(sprite("shadow%d" % i, ART + "spot.png", position=(x, y), visible=False, z=8))
-    for i, ((name, _), (x, y)) in enumerate(zip(B.DISHES, HOMES)):
-        root.add(sprite("item%d" % i, ART + name + ".png", position=(x, -120), z=10))
+    root.add(*tray.sprites([ART + name + ".png" for name, _ in B.DISHES], z=10))
     for i, (x, y) in enumerate(BUTTONS):
         root.add(sprite("dressitem%d" % i, ART + "bouquetButton%d.png" % (i + 1),
                         position=(x, -100), z=10))
@@ -87,8 +87,9 @@ def tree(sc):
 def build(out):
     images(out)
     sc = Scene("1stsceneBuffet", anchor=(0, 0))
-    tree(sc)
     tl = sc.timeline
+    tray = Act.Tray(tl, HOMES)
+    tree(sc, tray)
     tl.animation("itemcome", *ITEM_COME)
     for i in range(5):
         tl.animation("itemAni%d" % i, *idle_range(i))
@@ -104,22 +105,16 @@ def build(out):
     for i, (x, y) in enumerate(HOMES):
         f = a + 20 + 6 * i
         tl.keys("plate%d" % i, "position", [(a + 10, (x, -100), "backOut"), (a + 36, (x, 50))])
-        tl.keys("item%d" % i, "position", [(f, (x, -120), "backOut"), (f + 22, (x, y))])
+        tray.rise(i, f, frames=22)
 
     tl.key("tableGlow", "visible", 0, False)
     for i in range(5):
-        item = "item%d" % i
         a, b = idle_range(i)
-        m = (a + b) // 2
-        # a dish hops on its spot: "pick me"
-        tl.keys(item, "scale", [(a, (1, 1), "sineOut"), (a + 8, (1.1, 0.9), "sineOut"),
-                                (m, (0.95, 1.12), "sineInOut"), (b - 6, (1, 1)), (b, (1, 1))])
-        tl.keys(item, "rotation", [(a, 0, "sineInOut"), (m, -6, "sineInOut"), (b, 0)])
+        tray.bounce(i, a, b)
         tl.key("tableGlow", "visible", a, False)
         # held: a little bigger, and the table shows where it goes
         lift = lift_frame(i)
-        tl.key(item, "scale", lift, 1.22)
-        tl.key(item, "rotation", lift, 0)
+        tray.lifted("Lifted%d" % i, lift, i)
         tl.key("tableGlow", "visible", lift, True)
         tl.key("tableGlow", "scale", lift, 1)
         # dropped: it lands on the table with a bounce

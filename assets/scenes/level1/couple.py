@@ -6,11 +6,10 @@ hips and the bouquets, and the bouquets' rest state is keyed at frame 0, outside
 where only the game's pause at frame 0 reads it.
 """
 
-from lib import kit
+from lib import activity as Act, kit, motion as M
 from lib.scene import Scene, node, sprite
 
 from scenes.level1 import _layout as L
-from scenes.level1 import _rig as R
 from scenes.level1.buffet import BOUQUET, bouquet_images
 
 BREATHING = (10, 160)
@@ -41,7 +40,7 @@ def palm(ch, x, bones, step):
     pose = {b: {"rotation": r} for b, r in bones.items()}
     pose["MainBone"] = {"position": (main[0] + step, main[1])}
     hand = "leftArmBone3" if "leftArmBone1" in bones else "RightArmBone3"
-    return R.world_point(ch, hand, pose, GRIP, origin=(x, L.COUPLE_Y), scale=L.COUPLE_S)
+    return M.world_point(ch, hand, pose, GRIP, origin=(x, L.COUPLE_Y), scale=L.COUPLE_S)
 
 
 def bride_reach(target):
@@ -66,8 +65,7 @@ def hips(tl, ch, frames):
 def arm(tl, ch, frames):
     """frames: [(frame, {bone: rotation}, ease)]"""
     for f, bones, ease in frames:
-        for bone, r in bones.items():
-            tl.key(ch.path(bone), "rotation", f, r, ease=ease)
+        M.key_pose(tl, ch, f, M.rotations(bones), ease=ease)
 
 
 def rest_of(ch, bones):
@@ -77,9 +75,9 @@ def rest_of(ch, bones):
 def build_groom(out):
     sc = Scene("1stsceneCh1")
     g = groom()
-    R.as_file_root(sc, g)
+    Act.character_file(sc, g)
     tl = sc.timeline
-    R.breathing(tl, g, *BREATHING)
+    M.breathing(tl, g, *BREATHING, arms=False)
     flower = g.path("leftArmBone3") + "/flowerBone/flower"
     tl.key(flower, "visible", 0, False)
     rest = rest_of(g, GROOM_REACH)
@@ -109,9 +107,9 @@ def build_groom(out):
 def build_bride(out, groom_palm):
     sc = Scene("1stsceneCh2")
     g = bride()
-    R.as_file_root(sc, g)
+    Act.character_file(sc, g)
     tl = sc.timeline
-    R.breathing(tl, g, *BREATHING)
+    M.breathing(tl, g, *BREATHING, arms=False)
     flower = g.path("RightArmBone3") + "/flower"
     tl.key(flower, "opacity", 0, 0)
     reach = bride_reach(groom_palm)

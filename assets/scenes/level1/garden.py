@@ -10,7 +10,7 @@ the few tracks keyed later in the file (the seed bag and the can coming in and w
 keyed at those frames, to the state the story is in there.
 """
 
-from lib import palette as P
+from lib import activity as Act, motion as M, palette as P
 from lib.scene import Scene, node, sprite
 
 from scenes.level1 import _garden_art as G
@@ -91,8 +91,8 @@ def girl():
 def build_girl_file(out):
     sc = Scene("1stsceneCh21")
     g = R.garden_girl("Girl", held=held_things())
-    R.as_file_root(sc, g)
-    R.breathing(sc.timeline, g, 0, 150)
+    Act.character_file(sc, g)
+    M.breathing(sc.timeline, g, 0, 150, arms=False)
     out.scene("scenes/1stsceneCh21.csb", sc)
 
 
@@ -101,6 +101,7 @@ class Garden:
         self.sc = Scene("1stsceneWorking", anchor=(0, 0))
         self.tl = self.sc.timeline
         self.girl = girl()
+        self.tray = Act.Tray(self.tl, HOME)
         self.hole_x = [x + self.tip(x, "plunge")[0] - x for x in DIG_X]
         self.hole_y = self.tip(DIG_X[0], "plunge")[1] + 8
         self.tree()
@@ -109,8 +110,8 @@ class Garden:
     def point(self, gx, pose, thing, tilt_item):
         r1, r2, _ = pose
         pose_d = arm(r1, r2)
-        x, y = R._rot(thing[0], thing[1], tilt_item)
-        return R.world_point(self.girl, "RightArmBone3", pose_d, (GRIP[0] + x, GRIP[1] + y),
+        x, y = M.rot(thing[0], thing[1], tilt_item)
+        return M.world_point(self.girl, "RightArmBone3", pose_d, (GRIP[0] + x, GRIP[1] + y),
                              origin=(gx, GIRL_Y), scale=GIRL_S)
 
     def tip(self, gx, name):
@@ -153,11 +154,9 @@ class Garden:
         for i, pos in enumerate(HOME):
             root.add(sprite("pad%d" % i, ART + "pad.png", position=(pos[0], pos[1] - 68),
                             scale=0, z=9))
-        root.add(sprite("item0", ART + "spade.png", position=(HOME[0][0], -120), z=10))
-        root.add(sprite("item1", ART + "seedBag.png", position=(HOME[1][0], -120), visible=False,
-                        z=10))
-        root.add(sprite("item2", ART + "can.png", position=(HOME[2][0], -120), visible=False,
-                        z=10))
+        spade, bag, can = self.tray.sprites([ART + "spade.png", ART + "seedBag.png", ART + "can.png"],
+                                            z=10)
+        root.add(spade, bag.set(visible=False), can.set(visible=False))
 
     # --- small keying helpers ---
     def k(self, path, prop, frames, ease="linear"):
@@ -183,28 +182,16 @@ class Garden:
             self.tl.key(self.bone(bone), "rotation", frame, REST[bone]["rotation"], ease=ease)
 
     def walk(self, start, end, x0, x1):
-        """Little bouncing steps from x0 to x1."""
-        steps = max(2, round(abs(x1 - x0) / 40))
-        for i in range(steps + 1):
-            f = start + (end - start) * i / steps
-            x = x0 + (x1 - x0) * i / steps
-            self.tl.key("Girl", "position", f, (x, GIRL_Y + (0 if i % 2 == 0 else 8)),
-                        ease="sineInOut")
-            self.tl.key("Girl", "rotation", f, 0 if i % 2 == 0 else (3 if x1 > x0 else -3),
-                        ease="sineInOut")
+        M.walk(self.tl, "Girl", start, end, x0, x1, GIRL_Y)
 
     def stand(self, frame, x):
-        self.tl.key("Girl", "position", frame, (x, GIRL_Y))
-        self.tl.key("Girl", "rotation", frame, 0)
+        M.stand(self.tl, "Girl", frame, (x, GIRL_Y))
 
     def fly(self, path, frames):
-        """A thing thrown along (frame, (x, y)) points, seen only while it flies."""
-        f0, f1 = frames[0][0], frames[-1][0]
-        self.k(path, "visible", [(f0 - 1, False), (f0, True), (f1, False)])
-        self.k(path, "position", [(f, p) for f, p in frames])
+        M.fly(self.tl, path, frames)
 
     def pop(self, path, frame, to=1.0, frames=14, from_=0.0):
-        self.k(path, "scale", [(frame, from_, "backOut"), (frame + frames, to)])
+        M.pop(self.tl, path, frame, to=to, frames=frames, from_=from_)
 
     # --- the animations ---
     def build(self):
@@ -227,22 +214,11 @@ class Garden:
 
     def item_come(self):
         a, b = ITEM_COME
-        x, y = HOME[0]
-        self.k("item0", "position", [(a, (x, -120), "backOut"), (a + 36, (x, y))])
+        self.tray.rise(0, a, frames=36)
         self.pop("pad0", a + 10, frames=20)
         # she waves hello with her free hand
-        lb = self.bone("leftArmBone1")
-        self.k(lb, "rotation", [(a, 14, "sineInOut"), (a + 14, 140, "sineInOut"), (a + 24, 120, "sineInOut"),
-                                (a + 34, 140, "sineInOut"), (b, 14)])
-        self.idle(0, ITEM_ANI0)
-
-    def idle(self, i, span):
-        """A tool bobbing on its spot to say "tap me"."""
-        a, b = span
-        m = (a + b) // 2
-        self.k("item%d" % i, "rotation", [(a, 0, "sineInOut"), (a + (m - a) // 2, -7, "sineInOut"),
-                                          (m, 0, "sineInOut"), (m + (b - m) // 2, 7, "sineInOut"), (b, 0)])
-        self.k("item%d" % i, "scale", [(a, 1, "sineInOut"), (m, 1.1, "sineInOut"), (b, 1)])
+        M.wave(self.tl, self.girl, "left", a, b, lift=140, flaps=4)
+        self.tray.wiggle(0, *ITEM_ANI0)
 
     def grab(self, i, start, end, gx, pose, thing_name, lean, thing_image_turn=0):
         """Tool i flies from its spot into her hand; at `end` the held copy takes over."""
@@ -293,14 +269,8 @@ class Garden:
         self.pose(f, (r1, r2, 0), ("heldSpade", lean))
         self.poof(f + 4, "heldSpade")
         self.rest(f + 22)
-        self.hop(f + 22, b, DIG_X[-1])
+        M.hop(self.tl, "Girl", f + 22, b, (DIG_X[-1], GIRL_Y))
         assert f + 22 < b, "Working0 runs past its end"
-
-    def hop(self, start, end, x):
-        """A happy little jump on the spot: done!"""
-        m = (start + end) // 2
-        self.k("Girl", "position", [(start, (x, GIRL_Y), "quadOut"), (m, (x, GIRL_Y + 24), "quadIn"),
-                                    (end, (x, GIRL_Y))])
 
     def seed_fallen(self):
         a, b = SEED_FALLEN
@@ -419,18 +389,17 @@ class Garden:
         """Tool i drops onto its spot later in the file; at the jump frames it is where the
         story has it (hidden before it came, at its spot when the game jumps to its use)."""
         a, b = come
-        x, y = HOME[i]
-        path = "item%d" % i
+        path = self.tray.path(i)
         for f in STORY_JUMPS:
             if f < used_at:
                 self.tl.key(path, "visible", f, False)
         self.tl.key(path, "visible", a, True)
-        self.k(path, "position", [(a, (x, -120), "backOut"), (a + 36, (x, y))])
+        self.tray.rise(i, a, frames=36)
         self.k(path, "rotation", [(a, 0), (b, 0)])
         self.k(path, "scale", [(a, 1), (b, 1)])
         self.k("pad%d" % i, "scale", [(0, 0), (used_at - 1, 0), (used_at, 1)])
         self.k("pad%d" % i, "scale", [(a + 20, 0, "backOut"), (a + 40, 1)])
-        self.idle(i, ani)
+        self.tray.wiggle(i, *ani)
 
 
 def build(out):

@@ -7,6 +7,7 @@ pointing hand. The main timeline walks the couple in while the garden fades, bri
 dials four digits, rings the planner, sends him off, brings the contract and signs it.
 """
 
+from lib import activity as Act, motion as M
 from lib.scene import Scene, instance, sprite
 
 from scenes.level1 import _layout as L
@@ -14,7 +15,6 @@ from scenes.level1 import _rig as R
 from scenes.level1 import _story_art as A
 
 ART = "level1/story/"
-PANEL = dict(position=(0, 0), anchor=(0, 0), size=(640, 960), scale=1, rotation=0)
 
 CHARACTER_COME = (10, 110)
 MOBILE_COME = (120, 170)
@@ -102,13 +102,13 @@ def contract_node():
 
 def tree(sc):
     root = sc.root
-    root.add(instance("BackBg", "1stBack.csb", z=0, **PANEL))
-    root.add(instance("flowergrowing", "1stsceneWorking.csb", z=1, **PANEL))
+    root.add(Act.panel("BackBg", "1stBack.csb", z=0))
+    root.add(Act.panel("flowergrowing", "1stsceneWorking.csb", z=1))
     root.add(instance("Ch2", "1stsceneCh2.csb", position=(-220, L.COUPLE_Y), scale=L.COUPLE_S,
                       anchor=(0, 0), z=2))
     root.add(instance("Ch1", "1stsceneCh1.csb", position=(860, L.COUPLE_Y), scale=L.COUPLE_S,
                       anchor=(0, 0), z=2))
-    root.add(instance("buffetMakingBg", "1stsceneBuffet.csb", z=3, **PANEL))
+    root.add(Act.panel("buffetMakingBg", "1stsceneBuffet.csb", z=3))
     for name, _, _, tail, at in POPUPS:
         root.add(sprite(name, ART + name + ".png", position=at, anchor=(tail / 340, 4 / 140), scale=0, z=7))
     root.add(phone_node())
@@ -122,15 +122,6 @@ def tree(sc):
                     position=(L.PHONE[0] - A.PHONE_W / 2 + px, L.PHONE[1] - A.PHONE_H / 2 + py + 4),
                     anchor=(0.5, 4 / 136), visible=False, z=12))
     return boy
-
-
-def walk_in(tl, path, x0, x1, a, b):
-    steps = 8
-    for i in range(steps + 1):
-        f = a + (b - a) * i / steps
-        x = x0 + (x1 - x0) * (1 - (1 - i / steps) ** 2)
-        tl.key(path, "position", f, (x, L.COUPLE_Y + (0 if i % 2 == 0 or i == steps else 10)),
-               ease="sineInOut")
 
 
 def build(out):
@@ -149,8 +140,8 @@ def build(out):
     # the flowers are grown: the garden fades and the couple walk in from both sides
     a, b = CHARACTER_COME
     tl.keys("flowergrowing", "opacity", [(a, 255, "sineInOut"), (a + 50, 0)])
-    walk_in(tl, "Ch2", -220, L.BRIDE_X, a, b)
-    walk_in(tl, "Ch1", 860, L.GROOM_X, a + 6, b)
+    M.walk(tl, "Ch2", a, b, -220, L.BRIDE_X, L.COUPLE_Y, steps=8, bounce=10, sway=0, settle=True)
+    M.walk(tl, "Ch1", a + 6, b, 860, L.GROOM_X, L.COUPLE_Y, steps=8, bounce=10, sway=0, settle=True)
 
     # the phone slides up to the middle
     a, b = MOBILE_COME
@@ -185,11 +176,11 @@ def build(out):
                                                   (a + 46, 1.1, "sineIn"), (a + 58, 0.6), (a + 70, 1.1, "sineIn"),
                                                   (a + 82, 0)])
     tl.keys("Boy", "position", [(a + 70, (860, BOY_AT[1]), "backOut"), (a + 100, BOY_AT)])
-    wave(tl, boy, a + 90, b)
+    M.wave(tl, boy, "Right", a + 90, b)
 
     # he waves goodbye and hurries off; the phone goes too
     a, b = BOY_OUT
-    wave(tl, boy, a, a + 50)
+    M.wave(tl, boy, "Right", a, a + 50)
     tl.keys("Boy", "position", [(a + 40, BOY_AT, "backIn"), (b, (860, BOY_AT[1]))])
     tl.keys("mobile", "position", [(a + 20, L.PHONE, "backIn"), (b, (L.PHONE[0], -320))])
     tl.keys("mobile/callScreen", "opacity", [(b - 1, 255), (b, 0)])
@@ -228,14 +219,3 @@ def build(out):
     tl.keys("ContractHand", "rotation", [(a, 0, "sineIn"), (b, 20)])
     tl.keys("ContractHand", "scale", [(a, 1, "sineIn"), (b, 0.6)])
     out.scene("scenes/1stscene.csb", sc)
-
-
-def wave(tl, boy, a, b):
-    """The planner waves his free hand (the one without the clipboard)."""
-    arm1, arm2 = boy.path("RightArmBone1"), boy.path("RightArmBone2")
-    r1, r2 = boy.rest["RightArmBone1"]["rotation"], boy.rest["RightArmBone2"]["rotation"]
-    span = b - a
-    tl.keys(arm1, "rotation", [(a, r1, "backOut"), (a + span * 0.2, -150), (b - span * 0.15, -150, "sineInOut"),
-                               (b, r1)])
-    tl.keys(arm2, "rotation", [(a + span * (0.2 + 0.13 * i), (-30 if i % 2 else 20), "sineInOut")
-                               for i in range(6)] + [(a, r2), (b, r2)])
