@@ -113,15 +113,16 @@ def pointing_hand(cuff=P.ROSE, frill=P.WHITE):
         "".join(S.circle(x, 113, 2.6, fill=P.WHITE, stroke=None) for x in (36, 51, 66))))
 
 
-def hand_doc(width, height, angle=0, cuff=P.ROSE, tip_at=None):
+def hand_doc(width, height, angle=0, cuff=P.ROSE, tip_at=None, scale=None):
     """The pointing hand on a canvas of its own, turned by `angle` degrees (clockwise; 180
     points down), its fingertip at `tip_at` (default: the top centre, or the bottom centre when
-    pointing down)."""
+    pointing down), drawn at `scale` (default: as big as the canvas holds)."""
     w, h = HAND_SIZE
     if tip_at is None:
         tip_at = (width / 2, height - 2) if abs(angle) == 180 else (width / 2, 2)
     tx, ty = HAND_TIP
-    s = min(width, height) / max(w, h) if abs(angle) not in (0, 180) else min(width / w, height / h)
+    s = scale or (min(width, height) / max(w, h) if abs(angle) not in (0, 180)
+                  else min(width / w, height / h))
     body = S.group(pointing_hand(cuff),
                    transform="translate(%g %g) rotate(%g) scale(%g) translate(%g %g)" % (
                        tip_at[0], tip_at[1], angle, s, -tx, -ty))

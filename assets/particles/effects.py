@@ -10,13 +10,14 @@ c = P.rgba_hex            # a palette colour with its alpha, as the definitions 
 PASTEL_SPREAD = "#50505000"        # colour variance that scatters a tint over the pastels
 
 EFFECTS = {
-    # a big burst of bright stars thrown up from the middle, falling and spinning
-    "endScene": emitter(texture="particles/star.png", capacity=260, duration=0.5, rate=520,
-                        life=2.2, lifeVariance=0.6, angle=90, angleVariance=75, speed=520,
-                        speedVariance=180, gravityY=-520, sizeStart=40, sizeStartVariance=14,
-                        sizeEnd=22, colorStart=c(P.SUN), colorStartVariance="#40707000",
+    # a burst of bright stars flung out sideways and down from the middle, spinning as they
+    # fall: a celebration under the faces, never over them
+    "endScene": emitter(texture="particles/star.png", capacity=150, duration=0.4, rate=380,
+                        life=1.6, lifeVariance=0.4, angle=270, angleVariance=72, speed=560,
+                        speedVariance=160, gravityY=-420, sizeStart=30, sizeStartVariance=10,
+                        sizeEnd=14, colorStart=c(P.SUN), colorStartVariance="#40707000",
                         colorEnd=c(P.ROSE, 0), spinStart=0, spinEnd=360, spinEndVariance=240,
-                        spreadX=60, spreadY=30),
+                        spreadX=90, spreadY=10),
     # hearts and confetti drifting up over the whole screen after dressing up
     "DressUpEnd": emitter(texture="particles/heart.png", capacity=160, duration=1.2, rate=130,
                           life=2.4, lifeVariance=0.5, angle=90, angleVariance=20, speed=170,
@@ -50,11 +51,12 @@ EFFECTS = {
                         sizeStart=34, sizeStartVariance=10, sizeEnd=10,
                         colorStart=c(P.BLUSH), colorStartVariance="#30402000",
                         colorEnd=c(P.LAVENDER, 0), additive=True),
-    # musical notes floating up around the sound button
-    "tinySound": emitter(texture="particles/note.png", capacity=8, duration=-1, rate=2.5,
-                         life=1.8, lifeVariance=0.3, angle=90, angleVariance=50, speed=45,
-                         speedVariance=15, gravityY=12, spreadX=18, spreadY=10, sizeStart=22,
-                         sizeStartVariance=5, sizeEnd=16, colorStart=c(P.ROSE),
+    # musical notes born on the rim of the sound button and floating out and up from it, so
+    # that they never hide the speaker
+    "tinySound": emitter(kind="radial", texture="particles/note.png", capacity=8, duration=-1,
+                         rate=2.5, life=1.8, lifeVariance=0.3, angle=65, angleVariance=40,
+                         radiusStart=46, radiusEnd=92, radiusEndVariance=12, spinRate=0,
+                         sizeStart=22, sizeStartVariance=5, sizeEnd=16, colorStart=c(P.ROSE),
                          colorStartVariance="#40604000", colorEnd=c(P.BLUE, 0),
                          spinStart=-15, spinStartVariance=10, spinEnd=15, spinEndVariance=10),
 }

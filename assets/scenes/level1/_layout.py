@@ -4,7 +4,7 @@ main file walks them to their places, the contract puts its signature line under
 
 COUPLE_Y = 270                 # their feet, behind the reception table
 COUPLE_S = 0.85
-BRIDE_X, GROOM_X = 150, 490
+BRIDE_X, GROOM_X = 170, 470       # clear of the edges, veil and all
 STEP = 40                      # how far each steps towards the other to hand the bouquet over
 
 POINTER_ON_CONTRACT = (387.22, 325.12)   # where the game moves the pointing hand for signing

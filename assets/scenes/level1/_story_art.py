@@ -4,7 +4,7 @@ returns (svg_text, (w, h)); drawings are y-down."""
 
 import math
 
-from lib import palette as P, svg as S
+from lib import palette as P, svg as S, widgets as W
 
 FONT = 34
 
@@ -170,26 +170,17 @@ def ring_wave():
                 S.path("M 34 24 C 50 38 50 52 34 66", fill="none", stroke=P.SUN, width=4))
 
 
-def _pointing_hand(sleeve, point_down):
-    """A mitten hand with the index finger out; the fingertip at the top centre (or bottom)."""
-    body = [S.rect(24, 92, 52, 40, r=10, fill=sleeve, width=4),
-            S.path("M 22 60 C 20 46 30 40 40 42 L 40 18 C 40 4 60 4 60 18 L 60 46 C 70 42 82 46 80 60 "
-                   "C 84 80 74 96 52 96 C 34 96 22 84 22 60 Z", fill=P.SKIN, width=4),
-            S.path("M 44 58 L 44 70 M 56 58 L 56 72", fill="none", stroke=P.SKIN_SHADE, width=3),
-            S.ellipse(50, 14, 6, 4, fill=P.WHITE, stroke=None, opacity=0.7)]
-    if point_down:
-        return S.group(*body, transform="translate(0 136) scale(1 -1)")
-    return "".join(body)
+HAND = (100, 124)
 
 
 def pointer():
-    """The hint hand, pointing down; the fingertip at the bottom centre."""
-    return _doc(100, 136, _pointing_hand(P.SUN, True))
+    """The game's one pointing hand, pointing down; the fingertip at the bottom centre."""
+    return W.hand_doc(*HAND, angle=180), HAND
 
 
 def finger():
     """The dialling hand, pointing up; the fingertip at the top centre."""
-    return _doc(100, 136, _pointing_hand(P.LAVENDER, False))
+    return W.hand_doc(*HAND, cuff=P.LAVENDER), HAND
 
 
 # --- the contract --------------------------------------------------------------------------------
@@ -199,9 +190,38 @@ SIGN_LINE_Y = 372                # y-down, in the contract picture
 SIGN_X0, SIGN_X1 = 110, 360
 
 
+def _plan_row(y, icon):
+    """One line of the plan: a little picture of what is booked, a ticked box and a short line."""
+    return (S.circle(78, y, 24, fill=P.WHITE, width=3.5) + S.group(icon, transform="translate(%g %g) scale(0.44)" % (78 - 22, y - 22)) +
+            S.rect(116, y - 14, 28, 28, r=7, fill=P.WHITE, width=3.5) +
+            W.outlined_stroke("M %g %g l 7 8 l 14 -17" % (121, y - 1), 4, P.LEAF) +
+            S.path("M 160 %g L 250 %g" % (y, y), fill="none", stroke=P.LILAC, width=6))
+
+
+def _flower_icon():
+    petals = "".join(S.circle(50 + 16 * dx, 46 + 16 * dy, 13, fill=P.ROSE, width=4)
+                     for dx, dy in ((0, -1), (0.95, -0.31), (0.59, 0.81), (-0.59, 0.81), (-0.95, -0.31)))
+    return (S.path("M 50 62 L 50 96", fill="none", stroke=P.LEAF, width=8) + petals +
+            S.circle(50, 46, 11, fill=P.SUN, width=4))
+
+
+def _cake_icon():
+    return (S.rect(18, 60, 64, 28, r=7, fill=P.BLUSH, width=4) +
+            S.rect(30, 36, 40, 26, r=6, fill=P.WHITE, width=4) +
+            S.path(S.heart_path(50, 22, 10), fill=P.ROSE, width=3))
+
+
+def _note_icon():
+    return (S.path("M 40 80 L 40 24 L 78 14 L 78 70", fill="none", width=7) +
+            S.ellipse(32, 80, 13, 10, fill=P.LILAC, width=4) +
+            S.ellipse(70, 70, 13, 10, fill=P.LILAC, width=4))
+
+
 def contract():
-    lines = [S.path("M 60 %d L %d %d" % (y, 340 - (y % 3) * 30, y), fill="none", stroke=P.LILAC, width=6)
-             for y in range(150, 300, 30)]
+    """The wedding plan: what is booked in pictures (flowers, food, music), each ticked, and the
+    line to sign on."""
+    rows = "".join(_plan_row(y, icon()) for y, icon in ((132, _flower_icon), (196, _cake_icon),
+                                                        (260, _note_icon)))
     return _doc(CONTRACT_W, CONTRACT_H,
                 S.rect(16, 20, 370, 452, r=18, fill=P.darker(P.CREAM, 0.08), width=5),
                 S.rect(10, 10, 370, 452, r=18, fill=P.CREAM, width=5),
@@ -209,8 +229,7 @@ def contract():
                 S.text(195, 60, "Wedding Plan", size=36, fill=P.OUTLINE),
                 S.path(S.heart_path(50, 46, 14), fill=P.ROSE, width=3),
                 S.path(S.heart_path(340, 46, 14), fill=P.ROSE, width=3),
-                S.text(60, 118, "Flowers   Food   Music", size=22, fill=P.LILAC, anchor="start"),
-                *lines,
+                rows,
                 S.path("M %d %d L %d %d" % (SIGN_X0, SIGN_LINE_Y, SIGN_X1, SIGN_LINE_Y), fill="none",
                        stroke=P.OUTLINE, width=4),
                 S.path("M %d %d l 14 14 m 0 -14 l -14 14" % (SIGN_X0 - 40, SIGN_LINE_Y - 22),

@@ -9,7 +9,7 @@ and a pause sets every track: those frames show that dish lifted and the table g
 story runs forward through the frames so that every other track is as the story has it there.
 """
 
-from lib import activity as Act
+from lib import activity as Act, motion as M
 from lib.scene import Scene, sprite
 
 from scenes.level1 import _buffet_art as B
@@ -125,6 +125,8 @@ def build(out):
         tl.keys("dummyitem", "scale", [(a + 4, (1, 1), "sineOut"), (a + 12, (1.03, 0.96), "sineInOut"),
                                        (a + 24, (1, 1))])
         tl.keys("tableGlow", "scale", [(a, 1)])
+        # its plate leaves the shelf: the dish is served
+        M.pop(tl, "plate%d" % i, a + 2, to=0, from_=1, frames=12, ease="backIn")
 
     # the shelf slides away
     a, b = DOWN_GRID_REMOVE

@@ -20,8 +20,9 @@ KNOT = (0.5, 1 - 94 / 130)    # the bouquet's ribbon knot sits in the hand
 
 # the groom holds the bouquet out towards the bride; she reaches to the same point
 GROOM_REACH = {"leftArmBone1": 100, "leftArmBone2": 6}
-# she holds it against her chest afterwards: the upper arm down, the forearm folded up
-BRIDE_HOLD = {"RightArmBone1": -6, "RightArmBone2": 150}
+# she holds it in front of her waist afterwards, as brides do: the upper arm hanging at rest,
+# the forearm across her body, the posy below her chin
+BRIDE_HOLD = {"RightArmBone1": -14, "RightArmBone2": 100}
 
 
 def groom():

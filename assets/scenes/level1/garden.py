@@ -25,6 +25,7 @@ BED_Y = 238                          # the bed's centre; its soil top is at BED_
 HOME = ((130, 96), (320, 96), (510, 96))   # the spade, the seed bag and the can wait here
 CLOCK = (440, 700)
 FLOWER_S = (1.3, 1.45, 1.35)         # how tall each flower grows
+FLOWER_HEADS = ("tulip", "daisy", "rose")
 REST_X = 95                          # where she watches the flowers grow
 
 # frames (60 a second)
@@ -137,7 +138,7 @@ class Garden:
             root.add(sprite("seed%d" % j, ART + "seed.png", visible=False, z=6))
         for j in range(6):
             root.add(sprite("drop%d" % j, ART + "drop.png", visible=False, z=6))
-        for k, (hx, head) in enumerate(zip(self.hole_x, ("tulip", "daisy", "rose"))):
+        for k, (hx, head) in enumerate(zip(self.hole_x, FLOWER_HEADS)):
             f = root.add(node("flower%d" % k, position=(hx, self.hole_y + 4), scale=(0.3, 0), z=5))
             f.add(sprite("stem", ART + "sprout.png", anchor=(0.5, 0)))
             f.add(sprite("bloom", ART + head + ".png", position=(0, 150), scale=0, z=1))
@@ -400,6 +401,14 @@ class Garden:
         self.k("pad%d" % i, "scale", [(0, 0), (used_at - 1, 0), (used_at, 1)])
         self.k("pad%d" % i, "scale", [(a + 20, 0, "backOut"), (a + 40, 1)])
         self.tray.wiggle(i, *ani)
+
+
+def grown_flowers():
+    """The three flowers as they stand grown in the bed: (bloom picture, foot, scale) each, for
+    the main file, which carries them on to the reception."""
+    g = Garden()
+    return [(ART + head + ".png", (hx, g.hole_y + 4), FLOWER_S[k])
+            for k, (hx, head) in enumerate(zip(g.hole_x, FLOWER_HEADS))]
 
 
 def build(out):

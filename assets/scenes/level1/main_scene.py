@@ -8,11 +8,12 @@ dials four digits, rings the planner, sends him off, brings the contract and sig
 """
 
 from lib import activity as Act, motion as M
-from lib.scene import Scene, instance, sprite
+from lib.scene import Scene, instance, node, sprite
 
 from scenes.level1 import _layout as L
 from scenes.level1 import _rig as R
 from scenes.level1 import _story_art as A
+from scenes.level1 import garden as Garden
 
 ART = "level1/story/"
 
@@ -29,6 +30,10 @@ DIGITS = ("3", "5", "7", "0")          # the four keys the finger presses
 CONTRACT_AT = (320, 450)
 BOY_AT = (520, 110)
 BOY_S = 0.75
+# where the grown flowers stand at the reception, framing the couple: (foot, scale)
+FLOWERS_AT = (((42, 222), 1.05), ((602, 226), 1.1), ((560, 190), 0.9))
+ARRIVE = 56                # frames the couple take to walk in: they stand in place well before the end
+POINTER_TILT = 30          # the hint hand leans, pointing down and left at what it shows
 POPUPS = (("PopUp1", "Invite the guests!", A.envelope_icon, 60, (L.BRIDE_X + 55, 690)),
           ("PopUp2", "Book the band!", A.note_icon, 280, (L.GROOM_X - 55, 690)),
           ("PopUp3", "Call the planner!", A.phone_icon, 60, (L.BRIDE_X + 55, 690)))
@@ -82,7 +87,7 @@ def phone_node():
                       scale=0, z=3))
     ph.add(sprite("keyGlow", ART + "keyGlow.png", position=phone_point(*A.key_centre("5")), scale=0,
                   z=1))
-    ph.add(sprite("finger", ART + "finger.png", position=phone_point(200, 560), anchor=(0.5, 1 - 6 / 136),
+    ph.add(sprite("finger", ART + "finger.png", position=phone_point(200, 560), anchor=(0.5, 1 - 2 / A.HAND[1]),
                   visible=False, z=4))
     for side, (x, flip) in enumerate(((-20, True), (260, False))):
         ph.add(sprite("ring%d" % side, ART + "ring.png", position=phone_point(x, 60), flip=(flip, False),
@@ -104,6 +109,10 @@ def tree(sc):
     root = sc.root
     root.add(Act.panel("BackBg", "1stBack.csb", z=0))
     root.add(Act.panel("flowergrowing", "1stsceneWorking.csb", z=1))
+    for k, (bloom, foot, scale) in enumerate(Garden.grown_flowers()):
+        f = root.add(node("grownFlower%d" % k, position=foot, scale=scale, opacity=0, z=1))
+        f.add(sprite("stem", Garden.ART + "sprout.png", anchor=(0.5, 0)))
+        f.add(sprite("bloom", bloom, position=(0, 150), z=1))
     root.add(instance("Ch2", "1stsceneCh2.csb", position=(-220, L.COUPLE_Y), scale=L.COUPLE_S,
                       anchor=(0, 0), z=2))
     root.add(instance("Ch1", "1stsceneCh1.csb", position=(860, L.COUPLE_Y), scale=L.COUPLE_S,
@@ -117,10 +126,11 @@ def tree(sc):
     boy.child("eye").children[1].set(image=R.ART + "plannerClosedEye.png")
     root.add(boy)
     root.add(contract_node())
-    px, py = phone_point(*A.key_centre("5"))
+    # the fingertip rests on the phone's right rim beside its keys, the hand outside the phone
+    px, py = phone_point(A.PHONE_W - 4, A.key_centre("6")[1])
     root.add(sprite("HandPointer", ART + "pointer.png",
-                    position=(L.PHONE[0] - A.PHONE_W / 2 + px, L.PHONE[1] - A.PHONE_H / 2 + py + 4),
-                    anchor=(0.5, 4 / 136), visible=False, z=12))
+                    position=(L.PHONE[0] - A.PHONE_W / 2 + px, L.PHONE[1] - A.PHONE_H / 2 + py),
+                    anchor=(0.5, 2 / A.HAND[1]), rotation=POINTER_TILT, visible=False, z=12))
     return boy
 
 
@@ -137,11 +147,21 @@ def build(out):
     for n, span in enumerate(DIAL):
         tl.animation("DailNo%d" % n, *span)
 
-    # the flowers are grown: the garden fades and the couple walk in from both sides
+    # the flowers are grown: the garden fades, but its three flowers stay and step aside to frame
+    # the couple, who walk in from both sides
     a, b = CHARACTER_COME
-    tl.keys("flowergrowing", "opacity", [(a, 255, "sineInOut"), (a + 50, 0)])
-    M.walk(tl, "Ch2", a, b, -220, L.BRIDE_X, L.COUPLE_Y, steps=8, bounce=10, sway=0, settle=True)
-    M.walk(tl, "Ch1", a + 6, b, 860, L.GROOM_X, L.COUPLE_Y, steps=8, bounce=10, sway=0, settle=True)
+    tl.keys("flowergrowing", "opacity", [(a, 255, "sineInOut"), (a + 40, 0)])
+    for k, ((_, foot, scale), (at, to)) in enumerate(zip(Garden.grown_flowers(), FLOWERS_AT)):
+        f = "grownFlower%d" % k
+        tl.keys(f, "opacity", [(0, 0), (a, 0), (a + 16, 255)])
+        t = a + 30 + 8 * k
+        tl.keys(f, "position", [(0, foot), (t, foot, "sineInOut"), (t + 40, at)])
+        tl.keys(f, "scale", [(0, scale), (t, scale, "sineInOut"), (t + 20, scale * 1.08, "sineInOut"),
+                             (t + 40, to)])
+    M.walk(tl, "Ch2", a, a + ARRIVE, -220, L.BRIDE_X, L.COUPLE_Y, steps=8, bounce=10, sway=0)
+    M.walk(tl, "Ch1", a + 6, a + 6 + ARRIVE, 860, L.GROOM_X, L.COUPLE_Y, steps=8, bounce=10, sway=0)
+    tl.key("Ch2", "position", b, (L.BRIDE_X, L.COUPLE_Y))
+    tl.key("Ch1", "position", b, (L.GROOM_X, L.COUPLE_Y))
 
     # the phone slides up to the middle
     a, b = MOBILE_COME
