@@ -258,3 +258,30 @@ def happy(tl, ch, start, end, name="Happy", root=None):
     tl.keys(face, "rotation", [(f[0], 0, "sineInOut"), (f[1], -9, "sineInOut"),
                                (f[3], 9, "sineInOut"), (f[4], 0)])
     return tl
+
+
+def portrait(who="bride", cx=0, cy=0, scale=1.0, bust=True):
+    """The character's head (and with `bust` the shoulders) drawn from the kit's own part
+    pictures, as SVG centred on the face at (cx, cy) of a y-down drawing: for adverts and
+    banners, which are pictures, not scenes."""
+    lay = LAYOUT[who]
+    torso_y = lay["torso"][1] - lay["face"][1]
+    parts = [("veil", lay["veil"], False), ("hairBack", lay["hairBack"], False),
+             ("neck", (0, -8), False), ("ear", (-EAR_DX, EARS_Y), False),
+             ("ear", (EAR_DX, EARS_Y), True), ("head", (0, HEAD_Y), False),
+             ("eye", (-EYE_DX, EYES_Y), False), ("eye", (EYE_DX, EYES_Y), True),
+             ("brow", (-EYE_DX, BROWS_Y), False), ("brow", (EYE_DX, BROWS_Y), True),
+             ("lips", (0, LIPS_Y), False),
+             ("hair", (lay["hair"][0], HEAD_Y + lay["hair"][1]), False)]
+    if bust:
+        parts.append(("torso", (0, torso_y), False))
+    out = []
+    for part, at, flip in parts:
+        if at is None or part not in PARTS[who]:
+            continue
+        svg_text, (w, h) = PARTS[who][part]()
+        x, y = cx + at[0] * scale, cy - (at[1] - HEAD_Y) * scale
+        sx = -scale if flip else scale
+        out.append('<g transform="translate(%g %g) scale(%g %g) translate(%g %g)">%s</g>' % (
+            x, y, sx, scale, -w / 2, -h / 2, svg_text.split("?>")[-1]))
+    return "".join(out)

@@ -11,9 +11,9 @@ STOPS = ((140, 170), (322, 136), (506, 196), (500, 360), (316, 400), (132, 452),
 BADGE = 128             # the badges' pixel size; their content size on the map
 LAST_BADGE = 148        # the wedding party's stop is a little bigger: it is the goal
 
-# The hand's fingertip rests a little below and right of the badge's centre, so that the big
-# number stays readable under it.
-FINGER_OFFSET = (12, -14)
+# The hand's fingertip rests on the badge's rim, below and right of its centre, the hand itself
+# outside the badge: it points at the stop without hiding its picture or its number.
+FINGER_OFFSET = (38, -42)
 
 
 def svg_y(y):

@@ -4,33 +4,23 @@ The root has no size, so the node that carries this file is the fingertip: the h
 hangs below and right of it, tipped to point up and left at the stop.
 """
 
-from lib import palette as P, svg as S
+from lib import palette as P, svg as S, widgets as W
 from lib.scene import Scene, sprite
 
-HAND_PX = (128, 166)                 # drawn in a 100 × 130 space
-TIP = (38 / 100, 1 - 5 / 130)        # the fingertip, as the sprite's anchor (y up)
-TILT = -28                           # pointing up and to the left
+HAND_PX = (128, 166)
+# The fingertip, as the sprite's anchor (y up). The activities' idle hint shows this picture too,
+# turned about this same point, so it stays where it is.
+TIP = (0.38, 0.962)
+TILT = -40                           # pointing up and to the left, at the badge's centre
 TAP_LEN = 60                         # "HandAni": one tap a second
 BACK = (16, -20)                     # where the hand draws back to between taps
 
 
 def hand():
-    """A pointing hand in a frilly pink cuff: the index finger up, the thumb folded across the
-    curled fingers."""
-    curled = "".join(S.rect(52, y, 34, 18, r=9, fill=P.SKIN, width=4) for y in (50, 66, 82))
-    cuff_dots = "".join(S.circle(x, 117, 3.2, fill=P.WHITE, stroke=None) for x in (34, 50, 66))
-    return S.doc(100, 130,
-                 S.rect(20, 48, 60, 58, r=22, fill=P.SKIN, width=4.5),
-                 curled,
-                 S.rect(27, 4, 24, 66, r=12, fill=P.SKIN, width=4.5),
-                 S.rect(29.5, 54, 19, 18, fill=P.SKIN, stroke=None),
-                 S.ellipse(37, 14, 5, 4, fill=P.WHITE, stroke=None, opacity=0.7),
-                 S.rect(16, 66, 46, 19, r=9.5, fill=P.SKIN, width=4.5),
-                 S.ellipse(30, 95, 7, 4, fill=P.CHEEK, stroke=None, opacity=0.5),
-                 S.rect(18, 102, 68, 26, r=8, fill=P.ROSE, width=4.5),
-                 S.path("M 18 106 Q 26 98 34 106 Q 42 98 50 106 Q 58 98 66 106 Q 74 98 86 106",
-                        fill=P.WHITE, width=3.5),
-                 cuff_dots)
+    """The game's one pointing hand (lib.widgets), its fingertip at TIP."""
+    w, h = HAND_PX
+    tip = (TIP[0] * w, (1 - TIP[1]) * h)
+    return W.hand_doc(w, h, tip_at=tip, scale=tip[0] / (W.HAND_SIZE[0] / 2))
 
 
 def ripple():

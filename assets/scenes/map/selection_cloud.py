@@ -11,9 +11,9 @@ LOOP = 2400
 LEFT, RIGHT = -160, 800            # beyond both edges for the widest cloud
 EDGE = P.mix(P.LAVENDER, P.WHITE, 0.2)
 
-# (height on screen, scale, opacity, where in its crossing it starts, crossings per round)
-CLOUDS = ((880, 1.0, 235, 0.15, 1), (700, 0.7, 215, 0.7, 2), (480, 0.85, 200, 0.45, 1),
-          (250, 0.6, 190, 0.9, 2))
+# (height on screen, scale, where in its crossing it starts, crossings per round); clouds are
+# opaque: the board's trees and chapel must never show through them
+CLOUDS = ((880, 1.0, 0.15, 1), (700, 0.7, 0.7, 2), (480, 0.85, 0.45, 1), (250, 0.6, 0.9, 2))
 
 
 def cloud():
@@ -44,10 +44,9 @@ def build(out):
     sc = Scene("selectioncloud")
     tl = sc.timeline
     tl.animation("cloudMove", 0, LOOP)
-    for i, (y, scale, opacity, start, crossings) in enumerate(CLOUDS):
+    for i, (y, scale, start, crossings) in enumerate(CLOUDS):
         name = "cloud%d" % i
         x0 = LEFT + start * (RIGHT - LEFT)
-        sc.root.add(sprite(name, "Selection/cloud.png", position=(x0, y), scale=scale,
-                           opacity=opacity))
+        sc.root.add(sprite(name, "Selection/cloud.png", position=(x0, y), scale=scale))
         tl.keys(name, "position", [(f, (x, y)) for f, x in drift_keys(start, crossings)])
     out.scene("scenes/selectioncloud.csb", sc)

@@ -11,16 +11,20 @@ PLAY = 220
 MORE = 116
 
 
+CURTAIN = P.mix(P.LAVENDER, P.LILAC, 0.35)     # lilac, so that the pink sound button stands out
+
+
 def _curtain(x0, flip):
-    """A rose curtain hanging from the top, gathered by a tie, falling in soft folds."""
+    """A lilac curtain hanging from the top, gathered low by a tie at the edge of the screen
+    (below the title and beside it, never under it), falling in soft folds."""
     sx = -1 if flip else 1
-    d = ("M 0 0 L 150 0 Q 138 120 100 230 Q 86 262 96 300 Q 70 420 118 560 "
+    d = ("M 0 0 L 150 0 Q 130 170 58 336 Q 44 362 54 394 Q 34 470 100 560 "
          "L 0 560 Z")
-    folds = "".join(S.path("M %d 10 Q %d 160 %d 250" % (x, x - 10, x - 26), fill="none",
-                           stroke=P.darker(P.ROSE, 0.1), width=4, opacity=0.7)
-                    for x in (40, 80, 118))
-    return S.group(S.path(d, fill=P.lighter(P.ROSE, 0.25), width=5), folds,
-                   S.rect(70, 248, 54, 22, r=11, fill=P.SUN, width=4),
+    folds = "".join(S.path("M %d 10 Q %d 180 %d 330" % (x, x - 14, x - 50), fill="none",
+                           stroke=P.darker(CURTAIN, 0.1), width=4, opacity=0.7)
+                    for x, in ((40,), (80,), (118,)))
+    return S.group(S.path(d, fill=CURTAIN, width=5), folds,
+                   S.rect(8, 352, 60, 22, r=11, fill=P.SUN, width=4),
                    transform="translate(%s 0) scale(%s 1)" % (x0, sx))
 
 
@@ -38,15 +42,18 @@ def _window():
 
 
 def _bunting():
-    """A garland of little heart flags across the top."""
-    rope = "M -10 34 Q 160 90 320 60 Q 480 30 650 84"
+    """A garland of little heart flags across the top, hung between the sound button and the
+    more-games button so that no heart peeks out behind either."""
+    x0, x1 = 108, 504
+    rope = "M %d 26 Q 306 118 %d 26" % (x0, x1)
     flags = []
-    for i in range(11):
-        t = (i + 0.5) / 11
-        x = -10 + 660 * t
-        y = 34 + (60 * math.sin(math.pi * t * 2.1)) * 0.5 + 24 * t
+    n = 8
+    for i in range(n):
+        t = (i + 0.5) / n
+        x = x0 + (x1 - x0) * t
+        y = 26 + 92 * 2 * t * (1 - t)
         c = (P.ROSE, P.LEMON, P.SKY, P.LAVENDER, P.MINT)[i % 5]
-        flags.append(S.path(S.heart_path(x, y + 20, 15), fill=c, width=3.5))
+        flags.append(S.path(S.heart_path(x, y + 18, 14), fill=c, width=3.5))
     return S.path(rope, fill="none", width=4) + "".join(flags)
 
 
