@@ -7,7 +7,7 @@
 //   [commands]   execute(): wait, until, touches, drag, rub, key, set, shot
 //   [expects]    expect(), expectEvent()
 //
-// Call flow: run() → for each command execute() → advance()/touch() → HeadlessStage and the
+// Call flow: run() → for each command execute() → advance()/touch() → the stage and the
 // Director's dispatcher; after every frame and every event checkStopped() looks for the game
 // quitting or a new error line, either of which ends the run at the current line.
 #include "script_driver.h"
@@ -21,7 +21,7 @@
 #include "../core/scene.h"
 #include "../core/view.h"
 #include "../platform/settings.h"
-#include "headless.h"
+#include "script_stage.h"
 
 namespace eng {
 namespace {
@@ -59,7 +59,7 @@ bool allVisible(const Node* node) {
 
 // [lifetime] ----------------------------------------------------------------------------------
 
-ScriptDriver::ScriptDriver(HeadlessStage& stage, std::string scriptName)
+ScriptDriver::ScriptDriver(ScriptStage& stage, std::string scriptName)
     : stage_(stage), scriptName_(std::move(scriptName)) {
     listener_ = trace::addListener([this](const trace::Event& e) {
         events_.push_back(e);

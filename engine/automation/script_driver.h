@@ -16,11 +16,11 @@
 
 namespace eng {
 
-class HeadlessStage;
+class ScriptStage;
 
 class ScriptDriver {
 public:
-    ScriptDriver(HeadlessStage& stage, std::string scriptName);
+    ScriptDriver(ScriptStage& stage, std::string scriptName);
     ~ScriptDriver();
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
@@ -44,7 +44,7 @@ private:
     void fail(const std::string& why);
     std::string where() const;
 
-    HeadlessStage& stage_;
+    ScriptStage& stage_;
     std::string scriptName_;
     int listener_ = -1;
     std::vector<trace::Event> events_;        // since the last `expect event`

@@ -6,7 +6,7 @@
 #include "app/search_paths.h"
 #include "base/stored_settings.h"
 #include "bridge/ndk_helper.h"
-#include "engine/automation/runner.h"
+#include "engine/app/runner.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"

@@ -3,32 +3,32 @@
 #include <cstdio>
 
 #include "app/game_app.h"
+#include "app/game_config.h"
 #include "app/screen_registry.h"
 #include "app/search_paths.h"
 #include "base/game_random.h"
 #include "base/photo_folder.h"
-#include "engine/automation/runner.h"
+#include "engine/app/runner.h"
 #include "host/desktop_host.h"
 
 int main(int argc, char** argv) {
     eng::Runner runner("pellavine");
-    addHostFlags(runner);
-    runner.addFlag("--publisher", "Pellavine Studio", "NAME", "the publisher name of the store link");
-    runner.addFlag("--seed", "", "N", "the random seed (default: fixed headless, the clock in a window)");
-    runner.addFlag("--photos-dir", "", "DIR", "where photos are kept (default: the pictures folder)");
-    runner.addFlag("--test-screens", "no", "yes|no", "also offer the screens that only tests start");
+    addGameFlags(runner);
     registerScreens(runner, wantsTestScreens(argc, argv));
     runner.setDefaultAssetRoot(PELLAVINE_ASSET_DIR);
     runner.setViewerSearchPaths(assetSearchPaths());
     return runner.run(argc, argv, []() -> std::unique_ptr<eng::Application> {
-        std::optional<uint64_t> seed = startSeed(eng::Runner::flag("--seed"), eng::Runner::options().headless);
-        if (!seed) {
-            std::fprintf(stderr, "pellavine: --seed takes a whole number\n");
+        const eng::RunOptions& options = eng::Runner::options();
+        GameConfig config;
+        std::string error;
+        if (!readGameConfig(options.flags, options.headless, config, error)) {
+            std::fprintf(stderr, "pellavine: %s\n", error.c_str());
             return nullptr;
         }
-        gameRandom().seed(*seed);
-        configurePhotoFolder(eng::Runner::flag("--photos-dir"), eng::Runner::options().headless);
-        DesktopHost::install(hostSettingsFromFlags());
+        setGameConfig(config);
+        gameRandom().seed(config.seed);
+        configurePhotoFolder(config.photosDir, options.headless);
+        DesktopHost::install(config.host);
         return nativeStartHook();
     });
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/automation/runner.h"
+#include "engine/app/runner.h"
 
 struct ScreenEntry {
     std::string className;

@@ -2,10 +2,7 @@
 
 #include <jansson.h>
 
-#include <cstdlib>
-
 #include "bridge/send_message.h"
-#include "engine/automation/runner.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -18,7 +15,6 @@ namespace act = eng::act;
 
 namespace {
 
-constexpr const char* kTag = "host";
 constexpr int kAdvertTimerTag = 7001;
 // Above every listener of the game: while the advertisement shows, nothing reaches the game.
 constexpr int kTouchPriority = -1000;
@@ -31,43 +27,7 @@ float bannerBandHeight(int devicePixels) {
     return static_cast<float>(devicePixels) / scaleY;
 }
 
-template <class T>
-bool readNumber(const std::string& flag, T& out) {
-    std::string text = eng::Runner::flag(flag);
-    if (text.empty()) return false;
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !(value >= 0.0) || value > 1e6) {
-        eng::log::warn(kTag, "%s %s is no usable number; keeping the default", flag.c_str(), text.c_str());
-        return false;
-    }
-    out = static_cast<T>(value);
-    return true;
-}
-
 }  // namespace
-
-void addHostFlags(eng::Runner& runner) {
-    runner.addFlag("--host-mode", "normal", "M", "the desktop host: normal, silent (no answers) or no-ads");
-    runner.addFlag("--host-banner-height", "100", "N", "the house banner's height in device pixels");
-    runner.addFlag("--host-banner-delay", "0.3", "S", "seconds until the banner's height is reported");
-    runner.addFlag("--host-ad-seconds", "5", "S", "seconds until the house advertisement closes itself");
-}
-
-HostSettings hostSettingsFromFlags() {
-    HostSettings settings;
-    std::string mode = eng::Runner::flag("--host-mode");
-    if (mode == "silent")
-        settings.mode = HostSettings::Mode::Silent;
-    else if (mode == "no-ads")
-        settings.mode = HostSettings::Mode::NoAds;
-    else if (!mode.empty() && mode != "normal")
-        eng::log::warn(kTag, "unknown --host-mode %s; using normal", mode.c_str());
-    readNumber("--host-banner-height", settings.bannerHeight);
-    readNumber("--host-banner-delay", settings.bannerDelay);
-    readNumber("--host-ad-seconds", settings.advertSeconds);
-    return settings;
-}
 
 std::shared_ptr<DesktopHost> DesktopHost::install(const HostSettings& settings) {
     auto host = std::make_shared<DesktopHost>(settings);

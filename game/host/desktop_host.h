@@ -18,25 +18,12 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "host/host_settings.h"
 
 namespace eng {
 class EventListenerTouchOneByOne;
-class Runner;
 class Sprite;
 }  // namespace eng
-
-struct HostSettings {
-    enum class Mode { Normal, Silent, NoAds };
-    Mode mode = Mode::Normal;
-    int bannerHeight = 100;     // device pixels
-    float bannerDelay = 0.3f;   // seconds until the banner's height is reported
-    float advertSeconds = 5.f;  // seconds until the advertisement closes by itself
-};
-
-// --host-mode, --host-banner-height, --host-banner-delay, --host-ad-seconds.
-void addHostFlags(eng::Runner& runner);
-// The flags as parsed; a value that cannot be read keeps its default (and is logged).
-HostSettings hostSettingsFromFlags();
 
 class DesktopHost : public eng::Node {
 public:

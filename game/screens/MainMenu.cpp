@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "app/game_config.h"
 #include "base/scene_children.h"
 #include "base/screen_parts.h"
 #include "base/stored_settings.h"
 #include "bridge/send_message.h"
-#include "engine/automation/runner.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
@@ -23,7 +23,6 @@ namespace act = eng::act;
 
 namespace {
 
-constexpr const char* kDefaultPublisher = "Pellavine Studio";
 constexpr float kIntroDelay = 1.f;      // from the end of the entry fade to the items coming in
 constexpr float kTitleDelay = 0.5f;     // then the title drops in
 constexpr float kIdleDelay = 2.5f;      // then everything settles into its loop
@@ -173,8 +172,7 @@ void MainMenu::onTouchEnded(eng::Touch*, eng::Event*) { fingerParticle->stopSyst
 void MainMenu::openPublisherPage() {
     stopAllEffect();
     playEffect("sounds/selection.mp3", false);
-    std::string publisher = eng::Runner::flag("--publisher");
-    eng::UrlOpener::open(publisherStoreLink(publisher.empty() ? kDefaultPublisher : publisher));
+    eng::UrlOpener::open(publisherStoreLink(gameConfig().publisher));
 }
 
 // --- left --------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "demo_scene.h"
-#include "engine/automation/runner.h"
+#include "engine/app/runner.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"

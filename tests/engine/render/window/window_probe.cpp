@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/automation/runner.h"
+#include "engine/app/runner.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
@@ -17,7 +17,7 @@
 #include "engine/core/texture.h"
 #include "engine/core/view.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/platform/desktop.h"
+#include "engine/app/desktop_loop.h"
 #include "engine/render/renderer.h"
 
 using namespace eng;

@@ -1,31 +1,29 @@
 // The runner: command line, start-up of the platform services, then the application in a
-// window (runDesktop) or headless, with or without a script.
+// window (runDesktop) or headless (runHeadless), with or without a script.
 #include "runner.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "../audio/audio_engine.h"
+#include "../automation/script.h"
+#include "../automation/trace_writer.h"
 #include "../core/application.h"
 #include "../core/director.h"
 #include "../core/log.h"
 #include "../core/scene.h"
 #include "../core/trace.h"
 #include "../core/view.h"
-#include "../platform/desktop.h"
 #include "../platform/file_utils.h"
 #include "../platform/host_channel.h"
 #include "../platform/settings.h"
 #include "../platform/url_opener.h"
-#include "../scene/viewer.h"
 #include "command_line.h"
-#include "headless.h"
-#include "script.h"
-#include "script_driver.h"
-#include "trace_writer.h"
+#include "desktop_loop.h"
+#include "headless_loop.h"
+#include "viewer_app.h"
 
 namespace eng {
 namespace {
@@ -41,30 +39,6 @@ RunnerState& state() {
     static RunnerState s;
     return s;
 }
-
-// --view: one scene file on a plain scene instead of the game.
-class ViewerApp : public Application {
-public:
-    ViewerApp(std::string file, std::string animation, std::vector<std::string> searchPaths)
-        : file_(std::move(file)), animation_(std::move(animation)), searchPaths_(std::move(searchPaths)) {}
-
-    bool applicationDidFinishLaunching() override {
-        Director* director = Director::getInstance();
-        if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("viewer"));
-        GLView* view = director->getOpenGLView();
-        view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::ExactFit);
-        director->setAnimationInterval(1.0 / 30.0);
-        for (const std::string& path : searchPaths_) FileUtils::getInstance()->addSearchPath(path);
-        director->runWithScene(createViewerScene(file_, animation_));  // trouble shows as placeholders
-        return true;
-    }
-    void applicationDidEnterBackground() override { Director::getInstance()->stopAnimation(); }
-    void applicationWillEnterForeground() override { Director::getInstance()->startAnimation(); }
-
-private:
-    std::string file_, animation_;
-    std::vector<std::string> searchPaths_;
-};
 
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -113,24 +87,6 @@ void stopServices() {
     Director::getInstance()->reset();
     AudioEngine::getInstance()->shutdown();
     UserDefault::getInstance()->close();
-}
-
-int runHeadless(Application& app, const RunOptions& o, const script::Script* script) {
-    HeadlessStage stage(o.drawEveryFrame);
-    std::optional<ScriptDriver> driver;
-    if (script) driver.emplace(stage, o.scriptFile);  // before the launch: its events count
-    if (!app.applicationDidFinishLaunching()) {
-        // As in a window: a game that did not launch would never end, so the run stops here
-        // (a script's driver sees the error and fails at start-up).
-        log::error("headless", "the application did not launch");
-        if (!driver) return 1;
-    }
-    if (driver) return driver->run(*script);
-
-    Director* director = Director::getInstance();
-    while (!director->isEnding()) stage.stepFrame();
-    trace::emit("quit", {{"status", int64_t{0}}});
-    return 0;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The desktop platform: a resizable portrait window, frames paced in real time at the
+// The desktop loop: a resizable portrait window, frames paced in real time at the
 // Director's interval, the mouse as one finger, Escape and Backspace as the back key, the
 // window minimised or hidden as the application entering the background.
 #pragma once

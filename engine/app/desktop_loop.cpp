@@ -1,18 +1,18 @@
-// The desktop loop: events, one Director frame, draw, captures, then sleep until the next frame
-// is due. The platform is the one place that reads the wall clock, only to pace frames.
-#include "desktop.h"
+// Events, one Director frame, draw, captures, then sleep until the next frame
+// is due. This loop is the one place that reads the wall clock, only to pace frames.
+#include "desktop_loop.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-#include "../automation/runner.h"
 #include "../core/application.h"
 #include "../core/director.h"
 #include "../core/log.h"
 #include "../core/view.h"
 #include "../input/event_dispatcher.h"
 #include "../render/renderer.h"
+#include "runner.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // The runner's answers that come before anything starts: help, version, and the refusals.
-#include "engine/automation/runner.h"
+#include "engine/app/runner.h"
 
 #include <gtest/gtest.h>
 

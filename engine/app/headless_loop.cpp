@@ -1,12 +1,18 @@
-#include "headless.h"
+#include "headless_loop.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "../automation/script.h"
+#include "../automation/script_driver.h"
+#include "../core/application.h"
 #include "../core/director.h"
 #include "../core/log.h"
+#include "../core/trace.h"
 #include "../core/view.h"
 #include "../render/renderer.h"
+#include "runner.h"
 
 namespace eng {
 
@@ -62,6 +68,24 @@ bool HeadlessStage::saveShot(const std::string& file, std::string& error) {
         return false;
     }
     return true;
+}
+
+int runHeadless(Application& app, const RunOptions& o, const script::Script* script) {
+    HeadlessStage stage(o.drawEveryFrame);
+    std::optional<ScriptDriver> driver;
+    if (script) driver.emplace(stage, o.scriptFile);  // before the launch: its events count
+    if (!app.applicationDidFinishLaunching()) {
+        // As in a window: a game that did not launch would never end, so the run stops here
+        // (a script's driver sees the error and fails at start-up).
+        log::error("headless", "the application did not launch");
+        if (!driver) return 1;
+    }
+    if (driver) return driver->run(*script);
+
+    Director* director = Director::getInstance();
+    while (!director->isEnding()) stage.stepFrame();
+    trace::emit("quit", {{"status", int64_t{0}}});
+    return 0;
 }
 
 }  // namespace eng

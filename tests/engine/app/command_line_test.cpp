@@ -1,4 +1,4 @@
-#include "engine/automation/command_line.h"
+#include "engine/app/command_line.h"
 
 #include <gtest/gtest.h>
 

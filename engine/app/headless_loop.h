@@ -1,0 +1,45 @@
+// The headless loop: frames stepped as fast as they come, by the Director's interval. A frame
+// is drawn (offscreen, at the frame size) only when something needs it: a script's shot, a
+// pending screen capture, or --draw for every frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "../automation/script_stage.h"
+
+namespace eng {
+
+class Application;
+class Renderer;
+struct RunOptions;
+namespace script {
+struct Script;
+}
+
+class HeadlessStage : public ScriptStage {
+public:
+    explicit HeadlessStage(bool drawEveryFrame);
+    ~HeadlessStage() override;
+    HeadlessStage(const HeadlessStage&) = delete;
+    HeadlessStage& operator=(const HeadlessStage&) = delete;
+
+    // One step of the frame interval, then a drawn frame and the pending captures if needed.
+    void stepFrame() override;
+    // Draws the stage as it stands and writes it as a PNG (relative to the current folder).
+    bool saveShot(const std::string& file, std::string& error) override;
+
+private:
+    // Made on first use and kept for the run; null (with the reason) when it cannot be made.
+    Renderer* renderer(std::string& error);
+
+    bool drawEveryFrame_;
+    std::unique_ptr<Renderer> renderer_;
+    std::string rendererError_;
+};
+
+// Launches the application and runs it headless, driven by the script when there is one, until
+// it ends; the exit status.
+int runHeadless(Application& app, const RunOptions& options, const script::Script* script);
+
+}  // namespace eng
