@@ -1,6 +1,7 @@
 #include "activities/activity_scene.h"
 
 #include "activities/hint_hand.h"
+#include "activities/item_grid.h"
 #include "activities/toolbox.h"
 #include "base/scene_children.h"
 #include "base/screen_parts.h"
@@ -116,6 +117,14 @@ eng::ParticleSystem* ActivityScene::particle(ParticleRole role) const {
     for (size_t i = 0; i < particles.size(); ++i)
         if (row_.particles[i].role == role) return particles[i];
     return nullptr;
+}
+
+void ActivityScene::burst() {
+    if (endParticle) endParticle->resetSystem();
+}
+
+void ActivityScene::hideItemGrid() {
+    if (itemGrid_) itemGrid_->hide();
 }
 
 void ActivityScene::fingerTrailDown(eng::Vec2 point) {

@@ -34,6 +34,8 @@ struct Touch;
 }  // namespace eng
 
 class HintHand;
+class ItemGrid;
+class Photo;
 class Toolbox;
 
 class ActivityScene : public loadAd {
@@ -72,6 +74,10 @@ public:
 
     // The particle system of that role in this level's row; null when the row has none.
     eng::ParticleSystem* particle(ParticleRole role) const;
+    // The end burst of a finished step.
+    void burst();
+    // The level's item grid slides out (levels with one).
+    void hideItemGrid();
 
 protected:
     // --- what each scene fills in ------------------------------------------------------------
@@ -102,6 +108,7 @@ protected:
     // The level's tools: the toolbox gets the row's tool trail, and the idle hint points at its
     // due tool (free-play levels ask for no hint).
     void useToolbox(Toolbox& toolbox, bool hinted = true);
+    void useItemGrid(ItemGrid& grid) { itemGrid_ = &grid; }
     // Whether a point of the layer's space falls in the node's box (in the node's parent space).
     bool touches(const eng::Node* node, eng::Vec2 point) const;
 
@@ -136,6 +143,9 @@ private:
     const ActivityRow& row_;
     Toolbox* toolbox_ = nullptr;
     bool hinted_ = false;
+    ItemGrid* itemGrid_ = nullptr;
+
+    friend class Photo;  // hides and shows the buttons around a capture
     HintHand* hintHand_ = nullptr;
 };
 

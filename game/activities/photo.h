@@ -1,0 +1,44 @@
+// The camera: the buttons step aside, the screen is captured to "GalleryImageName.png" in the
+// writable folder, and the picture is shown at half size for two seconds before it slides off the
+// bottom edge. Every photo is also kept as a new file in the child's photo folder, never
+// overwritten; the scene keeps only the last few photo sprites, so that fifty photos cannot run
+// the game out of memory.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ActivityScene;
+
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
+class Photo {
+public:
+    static constexpr const char* kFile = "GalleryImageName.png";
+    static constexpr size_t kKeptSprites = 3;
+
+    explicit Photo(ActivityScene& scene) : scene_(scene) {}
+
+    // The scene's own nodes that step aside with the buttons (the category buttons, their panel),
+    // and what else the scene does before the capture (the grid slides out).
+    std::vector<eng::Node*> alsoHidden;
+    std::function<void()> beforeCapture;
+
+    void take();
+    // The capture's answer: touch and the banner fit come back; on success the buttons come back
+    // and the photo is shown and kept. A failed capture brings the buttons back too.
+    void onScreenShot(bool succeeded, const std::string& file);
+
+    const std::deque<eng::Sprite*>& sprites() const { return sprites_; }
+
+private:
+    void showButtons(bool shown);
+
+    ActivityScene& scene_;
+    std::deque<eng::Sprite*> sprites_;
+};
