@@ -167,11 +167,11 @@ TEST_P(GridLayouts, AChosenItemLandsOnItsTargetEvenOnAScaledLayer) {
     ASSERT_EQ(bench->chosen.size(), 1u);
     eng::Sprite* target = bench->targets[0];
     std::vector<const eng::Sprite*> arrivedAt;
-    eng::Sprite* flying = nullptr;
+    eng::Vec2 landedAt;
     flyItem(*bench, bench->particle(ParticleRole::ItemFlight), bench->chosen[0].path, target, {500, 200},
             [&](const Arrival& arrival) {
                 arrivedAt.push_back(arrival.target);
-                flying = arrival.flyingItem;
+                landedAt = arrival.flyingItem->getPosition();  // it is gone after the arrival
                 applyArrival(*bench, arrival, "sounds/selection.mp3", "sounds/voice/", 1);
             });
     advance(0.6);
@@ -180,7 +180,7 @@ TEST_P(GridLayouts, AChosenItemLandsOnItsTargetEvenOnAScaledLayer) {
     advance(0.2);
     ASSERT_THAT(arrivedAt, ElementsAre(target));
     EXPECT_TRUE(target->isVisible());
-    EXPECT_LT(flying->getPosition().distance(bench->convertToNodeSpace(
+    EXPECT_LT(landedAt.distance(bench->convertToNodeSpace(
                   target->getParent()->convertToWorldSpace(target->getPosition()))),
               0.5f)
         << "it landed on the target, not short of it";
