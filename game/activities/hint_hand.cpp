@@ -17,10 +17,11 @@ constexpr float kBob = 14.f;
 constexpr float kTopRoom = 860.f;      // above this the buttons stand
 constexpr float kSideMargin = 48.f;
 
-// The map's hand, so that one hand points the way everywhere: its picture points up, with the
-// fingertip near its top.
-constexpr const char* kHandPicture = "Selection/hand.png";
-constexpr eng::Vec2 kFingertip{0.38f, 0.962f};
+// The game's one pointing hand, drawn pointing straight down with the fingertip at the bottom
+// middle of the picture.
+constexpr const char* kHandPicture = "hintHand.png";
+constexpr eng::Vec2 kFingertip{0.5f, 0.f};
+constexpr float kHandScale = 1.25f;  // a little larger than the buttons' hands: it must be noticed
 
 }  // namespace
 
@@ -63,18 +64,19 @@ void HintHand::pointAt(const eng::Node* tool) {
         // Made when first needed: most levels are played without ever seeing it.
         auto hand = eng::Sprite::create(kHandPicture);
         hand->setAnchorPoint(kFingertip);
+        hand->setScale(kHandScale);
         hand_ = addChild(std::move(hand));
     }
     eng::Node* layer = getParent();
     eng::Rect box = worldBox(tool);
     eng::Vec2 top = layer->convertToNodeSpace(eng::Vec2(box.getMidX(), box.getMaxY()));
     eng::Vec2 bottom = layer->convertToNodeSpace(eng::Vec2(box.getMidX(), box.getMinY()));
-    float handHeight = hand_->getContentSize().height;
+    float handHeight = hand_->getContentSize().height * kHandScale;
     // Above the tool, pointing down; below it, pointing up, where the buttons leave no room above.
     bool above = top.y + kGap + handHeight <= kTopRoom;
     eng::Vec2 tip = above ? top + eng::Vec2(0.f, kGap) : bottom - eng::Vec2(0.f, kGap);
     tip.x = std::clamp(tip.x, kSideMargin, 640.f - kSideMargin);
-    hand_->setRotation(above ? 180.f : 0.f);  // turned about the fingertip
+    hand_->setRotation(above ? 0.f : 180.f);  // turned about the fingertip to point up
     hand_->setPosition(tip);
     hand_->setVisible(true);
     eng::Vec2 away(0.f, above ? kBob : -kBob);
