@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "activities/GamePlayScene1st.h"
+#include "activities/GamePlaySceneShopping.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ const ActivityRow kRows[] = {
     {1, "GamePlayScene1st", &GamePlayScene1st::createScene, "sounds/istscestart.mp3", none, {180, 870},
      {40, 870}, {110, 870}, {kEndBurst, {kMove1, kCentre, R::FingerTrail}, {kDress, kLowRight, R::Spare}},
      true, 100, true, false, 2},
-    {2, "GamePlaySceneShopping", nullptr, "sounds/Shoppingstart.mp3", none, {600, 870}, {40, 870},
-     {110, 870}, {kEndBurst, {kTiny, kCentre, R::FingerTrail}, {kMove1, kLowRight, R::ToolTrail}},
+    {2, "GamePlaySceneShopping", &GamePlaySceneShopping::createScene, "sounds/Shoppingstart.mp3", none,
+     {600, 870}, {40, 870}, {110, 870}, {kEndBurst, {kTiny, kCentre, R::FingerTrail}, {kMove1, kLowRight, R::ToolTrail}},
      true, 100, true, false, 3},
     {3, "GamePlaySceneSpa", nullptr, "sounds/spastart.mp3", none, {580, 870}, {40, 870}, {110, 870},
      {kEndBurst, {kTiny, kCentre, R::FingerTrail}, {kMove1, kLowRight, R::ToolTrail}},

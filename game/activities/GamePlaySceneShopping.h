@@ -1,0 +1,90 @@
+// Level 2, shopping, in three stages played strictly in order:
+//   1 shelf     a bubble shows what the bride wants; drag it from the shelf into her trolley,
+//               seven things one after another
+//   2 checkout  tap the tag printer, drag the tag onto the bag, tap the scanner, tap the card
+//   3 packing   drag three things into their outlines in the bag; the level-complete popup opens
+// At most one tool is enabled at a time, in that order; while a step's sequence runs, none is,
+// so a touch there only moves the finger trail. Home and next work throughout.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "activities/activity_scene.h"
+#include "activities/drag_tools.h"
+
+namespace eng {
+class PhysicsWorld;
+class Scene;
+class Sprite;
+class Timeline;
+}  // namespace eng
+
+class GamePlaySceneShopping : public ActivityScene {
+public:
+    static std::shared_ptr<eng::Scene> createScene();
+    static std::shared_ptr<GamePlaySceneShopping> create(eng::PhysicsWorld* world);
+
+    GamePlaySceneShopping();
+    ~GamePlaySceneShopping() override;
+
+    void onEnterTransitionDidFinish() override;
+
+protected:
+    void resetState() override;
+    void loadStage() override;
+    Steps entrySteps() override;
+    bool scriptTouchBegan(eng::Vec2 point) override;
+    void scriptTouchMoved(eng::Vec2 point) override;
+    void scriptTouchEnded(eng::Vec2 point) override;
+
+private:
+    // Stage 1: the shelf.
+    void takeShopItem(int item);
+    void dropShopItem();
+    void returnShopItem();
+    Steps nextWishSteps(int next);
+    Steps checkoutComesSteps();
+    // Stage 2: the checkout.
+    void usePaymentTool(int tool);
+    void applyTag();
+    void returnTag();
+    // Stage 3: the packing.
+    void takePackingItem(int item);
+    void packItem();
+    void returnPackingItem();
+
+    void playRandomVoice();
+    // The tool trail starts at a tool taken up and follows it while it is held.
+    void startToolTrail(eng::Vec2 at);
+    void followWithToolTrail(DragTools& tools, eng::Vec2 point);
+
+    // This level's second particle follows every touch, its third only a tool in the finger.
+    eng::ParticleSystem* fingerTrail() const { return secondParticle; }
+    eng::ParticleSystem* toolTrail() const { return thirdParticle; }
+
+    eng::Node* background = nullptr;
+    eng::Node* popUp = nullptr;
+    eng::Sprite* wishPicture = nullptr;
+    eng::Node* girl = nullptr;
+    eng::Sprite* fallingItem = nullptr;
+    eng::Node* trolleyTarget = nullptr;
+    std::array<eng::Node*, 7> rings{};
+    std::array<eng::Node*, 7> trolleyPictures{};
+    eng::Node* payment = nullptr;
+    eng::Node* shoppingBag = nullptr;
+    eng::Node* packing = nullptr;
+    std::array<eng::Node*, 3> outlines{};
+
+    std::shared_ptr<eng::Timeline> backTimeline;
+    std::shared_ptr<eng::Timeline> bubbleTimeline;
+    std::shared_ptr<eng::Timeline> girlTimeline;
+    std::shared_ptr<eng::Timeline> girlActionTimeline;
+    std::shared_ptr<eng::Timeline> paymentTimeline;
+    std::shared_ptr<eng::Timeline> packingTimeline;
+
+    // Each holds its tools' enable and held flags, the current one and the home positions.
+    DragTools shopItems;
+    DragTools paymentTools;  // 0, 2 and 3 are tapped; only tool 1 is ever held
+    DragTools packingItems;
+};
