@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "activities/activity_scene.h"
-#include "activities/drag_tools.h"
+#include "activities/toolbox.h"
 
 namespace eng {
 class PhysicsWorld;
@@ -39,29 +39,23 @@ protected:
     void scriptTouchEnded(eng::Vec2 point) override;
 
 private:
+    void addTools();
     // Stage 1: the shelf.
     void takeShopItem(int item);
-    void dropShopItem();
-    void returnShopItem();
+    void dropShopItem(int item);
+    Steps afterShopItemSteps(int item);
     Steps nextWishSteps(int next);
     Steps checkoutComesSteps();
     // Stage 2: the checkout.
-    void usePaymentTool(int tool);
-    void applyTag();
-    void returnTag();
+    Steps tagPrintedSteps();
+    Steps tagAppliedSteps();
+    Steps scannedSteps();
+    Steps paidSteps();
     // Stage 3: the packing.
-    void takePackingItem(int item);
-    void packItem();
-    void returnPackingItem();
+    void packItem(int item);
+    Steps packedSteps(int item);
 
     void playRandomVoice();
-    // The tool trail starts at a tool taken up and follows it while it is held.
-    void startToolTrail(eng::Vec2 at);
-    void followWithToolTrail(DragTools& tools, eng::Vec2 point);
-
-    // This level's second particle follows every touch, its third only a tool in the finger.
-    eng::ParticleSystem* fingerTrail() const { return secondParticle; }
-    eng::ParticleSystem* toolTrail() const { return thirdParticle; }
 
     eng::Node* background = nullptr;
     eng::Node* popUp = nullptr;
@@ -69,11 +63,14 @@ private:
     eng::Node* girl = nullptr;
     eng::Sprite* fallingItem = nullptr;
     eng::Node* trolleyTarget = nullptr;
+    std::array<eng::Node*, 7> shopItemNodes{};
     std::array<eng::Node*, 7> rings{};
     std::array<eng::Node*, 7> trolleyPictures{};
     eng::Node* payment = nullptr;
     eng::Node* shoppingBag = nullptr;
+    std::array<eng::Node*, 4> paymentToolNodes{};
     eng::Node* packing = nullptr;
+    std::array<eng::Node*, 3> packingItemNodes{};
     std::array<eng::Node*, 3> outlines{};
 
     std::shared_ptr<eng::Timeline> backTimeline;
@@ -83,8 +80,9 @@ private:
     std::shared_ptr<eng::Timeline> paymentTimeline;
     std::shared_ptr<eng::Timeline> packingTimeline;
 
-    // Each holds its tools' enable and held flags, the current one and the home positions.
-    DragTools shopItems;
-    DragTools paymentTools;  // 0, 2 and 3 are tapped; only tool 1 is ever held
-    DragTools packingItems;
+    // Every tool's enable and held flags and home position; the order they are tried in.
+    Toolbox tools{*this};
+    std::array<Tool*, 7> shopItem{};
+    std::array<Tool*, 4> paymentTool{};  // 0, 2 and 3 are tapped; 1, the tag, is dragged
+    std::array<Tool*, 3> packingItem{};
 };
