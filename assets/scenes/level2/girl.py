@@ -10,11 +10,9 @@ landed by 0.67 s (the game then shows that thing in the trolley), and her hand g
 handle. No track keys the trolley pictures or the falling picture's image: the game sets them.
 """
 
-from lib import kit, palette as P
-from lib import kit_art as A
+from lib import activity as Act, kit, kit_art as A, motion as M, palette as P
 from lib.scene import Scene, node, sprite
 
-from scenes.level1 import _rig as R
 from scenes.level2 import _items as I
 from scenes.level2 import _layout as L
 from scenes.level2 import _shop_art as SA
@@ -73,7 +71,7 @@ def trolley():
 
 def hand(pose, g=None):
     g = g or girl()
-    return R.world_point(g, "RightArmBone3", {b: {"rotation": r} for b, r in pose.items()}, GRIP)
+    return M.world_point(g, "RightArmBone3", M.rotations(pose), GRIP)
 
 
 def between(a, b, t):
@@ -84,10 +82,10 @@ def build(out):
     images(out)
     sc = Scene("ShoppingGirl")
     g = girl()
-    R.as_file_root(sc, g)
+    Act.character_file(sc, g)
     sc.root.add(trolley())
     tl = sc.timeline
-    R.breathing(tl, g, *BREATHING)
+    M.breathing(tl, g, *BREATHING, arms=False)
 
     # pushing: she bobs with each step, the trolley rolls a little ahead and back, wheels turn
     a, b = SHOPPING_ANI

@@ -8,6 +8,7 @@ frames show it lifted and the bag glowing. A pause sets every track, so the stor
 finger and the game do that.
 """
 
+from lib import activity as Act, motion as M
 from lib.scene import Scene, sprite
 
 from scenes.level2 import _checkout_art as C
@@ -55,19 +56,15 @@ def build(out):
     sc = Scene("ShoppingPaymentDone", anchor=(0, 0))
     tree(sc)
     tl = sc.timeline
+    tray = Act.Tray(tl, L.PACK_HOMES)
     for k in range(3):
-        item = "item%d" % k
         a, b = idle_range(k)
-        m = (a + b) // 2
         tl.animation("itemAni%d" % k, a, b)
-        tl.keys(item, "scale", [(a, (1, 1), "sineOut"), (a + 8, (1.1, 0.9), "sineOut"),
-                                (m, (0.95, 1.12), "sineInOut"), (b - 6, (1, 1)), (b, (1, 1))])
-        tl.keys(item, "rotation", [(a, 0, "sineInOut"), (m - 6, -7, "sineInOut"), (m + 6, 7, "sineInOut"), (b, 0)])
+        tray.bounce(k, a, b)
         tl.keys("bagGlow", "opacity", [(a, 0), (b, 0)])
         held = HELD_FRAMES[k]
-        tl.key(item, "scale", held, 1.15)
-        tl.key(item, "rotation", held, 0)
-        tl.key("bagGlow", "opacity", held, 220)
+        tray.lifted("Lifted%d" % k, held, k, scale=1.15)
+        tl.keys("bagGlow", "opacity", [(held - 2, 220), (held + 2, 220)])
         a, b = drop_range(k)
         tl.animation("Drop%d" % k, a, b)
         tl.keys("bagGlow", "opacity", [(a, 120), (a + 12, 0)])

@@ -16,6 +16,7 @@ the counter as it is by then. Only "TagComeFromMachine" moves the tag; the game 
 itself, and nothing plays a move of it while it is in the finger.
 """
 
+from lib import motion as M
 from lib.scene import Scene, sprite
 
 from scenes.level2 import _checkout_art as C
@@ -70,13 +71,6 @@ def tree(sc):
     root.add(sprite("item3", ART + "card.png", position=L.CARD, z=7))
 
 
-def wiggle(tl, path, a, b):
-    m = (a + b) // 2
-    tl.keys(path, "scale", [(a, (1, 1), "sineOut"), (a + 8, (1.1, 0.92), "sineOut"),
-                            (m, (0.95, 1.1), "sineInOut"), (b - 6, (1, 1)), (b, (1, 1))])
-    tl.keys(path, "rotation", [(a, 0, "sineInOut"), (m - 6, -6, "sineInOut"), (m + 6, 6, "sineInOut"), (b, 0)])
-
-
 def build(out):
     images(out)
     sc = Scene("ShoppingPayment", anchor=(0, 0))
@@ -87,7 +81,8 @@ def build(out):
         tl.animation(name, *span)
     for k, span in IDLE.items():
         tl.animation("itemAni%d" % k, *span)
-        wiggle(tl, "item%d" % k, *span)
+        # the tag is dragged, so it hops; the others are tapped, so they rock
+        (M.bounce if k == 1 else M.wiggle)(tl, "item%d" % k, *span)
 
     # the bag is set on the counter
     a, b = BAG_COME

@@ -11,6 +11,7 @@ thing itself is in the finger, so no track moves it); "PaymentBgCome" slides the
 Rings are shown and hidden by the game only.
 """
 
+from lib import activity as Act, motion as M
 from lib.scene import Scene, instance, sprite
 
 from scenes.level2 import _items as I
@@ -19,7 +20,6 @@ from scenes.level2 import _shop_art as SA
 
 ART = "level2/shop/"
 WISH = "Shopping/popUpitem/%d.png"
-PANEL = dict(position=(0, 0), anchor=(0, 0), size=(640, 960))
 
 PAYMENT_COME = (1500, 1545)
 POP_COME = (0, 40)
@@ -78,7 +78,7 @@ def pop_up(out):
 
 def tree(sc):
     root = sc.root
-    root.add(instance("BackBg", "ShoppingBack.csb", z=0, **PANEL))
+    root.add(Act.panel("BackBg", "ShoppingBack.csb", z=0))
     for i, at in enumerate(L.SHELF):
         root.add(sprite("circle%d" % i, ART + "ring.png", position=at, visible=False, z=1))
         root.add(sprite("spark%d" % i, ART + "sparkle.png", position=at, scale=0, z=2))
@@ -90,7 +90,7 @@ def tree(sc):
     root.add(instance("PopUpBg", "ShoppingPopUp.csb", position=L.BUBBLE, anchor=(0, 0), z=7))
     root.add(instance("PaymentBg", "ShoppingPayment.csb", position=(0, -960), anchor=(0, 0),
                       size=(640, 960), z=10))
-    root.add(instance("paymentDoneBg", "ShoppingPaymentDone.csb", opacity=0, z=11, **PANEL))
+    root.add(Act.panel("paymentDoneBg", "ShoppingPaymentDone.csb", z=11, opacity=0))
 
 
 def build(out):
@@ -106,10 +106,7 @@ def build(out):
         m = (a + b) // 2
         tl.animation("itemAni%d" % i, a, b)
         # "pick me": a hop and a wobble, the ring breathing under it
-        tl.keys(item, "scale", [(a, (1, 1), "sineOut"), (a + 8, (1.1, 0.9), "sineOut"),
-                                (m, (0.95, 1.12), "sineInOut"), (b - 8, (1, 1)), (b, (1, 1))])
-        tl.keys(item, "rotation", [(a, 0, "sineInOut"), (m - 8, -7, "sineInOut"), (m + 8, 7, "sineInOut"),
-                                   (b, 0)])
+        M.bounce(tl, item, a, b)
         tl.keys(ring, "scale", [(a, 1, "sineInOut"), (m, 1.12, "sineInOut"), (b, 1)])
         tl.keys("dummyitem", "opacity", [(a, 0), (b, 0)])
         a, b = empty_range(i)
