@@ -72,27 +72,44 @@ std::string parseWait(Cursor& in, Command& c) {
     return {};
 }
 
-// KIND [VALUE] [within S]: the trailing "within S" is taken off before VALUE.
-std::string parseUntil(Cursor& in, Command& c) {
-    c.kind = in.word();
-    if (c.kind.empty()) return "until needs an event kind";
-    std::string value = in.rest();
-    c.seconds = kDefaultUntilSeconds;
+// Takes a trailing "KEYWORD S" off the value, if its last two words are that; found says whether
+// they were. A value made of nothing else is left empty.
+std::string takeTrailingSeconds(std::string& value, const std::string& keyword, double& seconds, bool& found) {
+    found = false;
     size_t secondsAt = value.find_last_of(" \t");
-    if (secondsAt != std::string::npos) {
-        std::string head = trim(value.substr(0, secondsAt));
-        size_t keywordAt = head.find_last_of(" \t");
-        keywordAt = keywordAt == std::string::npos ? 0 : keywordAt + 1;
-        if (head.substr(keywordAt) == "within") {
-            if (!parseSeconds(value.substr(secondsAt + 1), c.seconds))
-                return "within takes a number of seconds";
-            value = trim(head.substr(0, keywordAt));
-        }
+    if (secondsAt == std::string::npos) return {};
+    std::string head = trim(value.substr(0, secondsAt));
+    size_t keywordAt = head.find_last_of(" \t");
+    keywordAt = keywordAt == std::string::npos ? 0 : keywordAt + 1;
+    if (head.substr(keywordAt) != keyword) return {};
+    if (!parseSeconds(value.substr(secondsAt + 1), seconds)) return keyword + " takes a number of seconds";
+    value = trim(head.substr(0, keywordAt));
+    found = true;
+    return {};
+}
+
+// KIND [VALUE] [KEYWORD S], the trailing part taken off before VALUE; an empty keyword allows none.
+std::string parseEventPattern(Cursor& in, Command& c, const std::string& command, const std::string& keyword,
+                              bool& found) {
+    found = false;
+    c.kind = in.word();
+    if (c.kind.empty()) return command + " needs an event kind";
+    std::string value = in.rest();
+    if (!keyword.empty()) {
+        std::string error = takeTrailingSeconds(value, keyword, c.seconds, found);
+        if (!error.empty()) return error;
+        if (c.kind == keyword) return command + " needs an event kind before " + keyword;
     }
-    if (c.kind == "within") return "until needs an event kind before within";
     c.value = value;
     c.hasValue = !value.empty();
     return {};
+}
+
+std::string parseUntil(Cursor& in, Command& c) {
+    bool found = false;
+    std::string error = parseEventPattern(in, c, "until", "within", found);
+    if (!found) c.seconds = kDefaultUntilSeconds;
+    return error;
 }
 
 std::string parseTouch(Cursor& in, Command& c) {
@@ -180,11 +197,13 @@ std::string parseExpectOpacity(Cursor& in, Command& c) {
 }
 
 std::string parseExpectEvent(Cursor& in, Command& c) {
-    c.kind = in.word();
-    if (c.kind.empty()) return "expect event needs an event kind";
-    c.value = in.rest();
-    c.hasValue = !c.value.empty();
-    return {};
+    return parseEventPattern(in, c, "expect event", "after", c.hasDelay);
+}
+
+std::string parseExpectNoEvent(Cursor& in, Command& c) {
+    if (in.word() != "event") return "expect no takes event KIND [VALUE]";
+    bool found = false;
+    return parseEventPattern(in, c, "expect no event", "", found);
 }
 
 struct Grammar {
@@ -213,6 +232,7 @@ const std::map<std::string, Grammar>& expectations() {
         {"position", {Op::ExpectPosition, parseExpectPosition}},
         {"opacity", {Op::ExpectOpacity, parseExpectOpacity}},
         {"event", {Op::ExpectEvent, parseExpectEvent}},
+        {"no", {Op::ExpectNoEvent, parseExpectNoEvent}},
     };
     return table;
 }
@@ -225,7 +245,7 @@ std::string parseLine(Cursor& in, Command& c) {
         auto it = expectations().find(what);
         if (it == expectations().end())
             return "expect what? \"" + what +
-                   "\" (scene, setting, visible, hidden, position, opacity, event)";
+                   "\" (scene, setting, visible, hidden, position, opacity, event, no event)";
         grammar = &it->second;
     } else {
         auto it = commands().find(name);

@@ -2,7 +2,8 @@
 //
 // One command a line; '#' at the start of a line or after a blank starts a comment (so a value
 // like "a#b" survives). Words are separated by blanks, and the last argument of a command is
-// the rest of the line, inner spaces included. Times are seconds of game time.
+// the rest of the line, inner spaces included. Times are seconds of game time. The whole grammar,
+// with what each command does, is written down in docs/automation.md.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ namespace eng::script {
 enum class Op {
     Wait, Until, Tap, Down, Move, Up, Cancel, Drag, Rub, KeyBack, Set, Shot,
     ExpectScene, ExpectSetting, ExpectVisible, ExpectHidden, ExpectPosition, ExpectOpacity,
-    ExpectEvent,
+    ExpectEvent, ExpectNoEvent,
 };
 
 enum class SettingType { Bool, Int, String };
@@ -24,15 +25,16 @@ struct Command {
     Op op = Op::Wait;
     int line = 0;            // 1-based line of the script
     std::string text;        // the line as written, for messages
-    double seconds = 0.0;    // wait S; until ... within S
+    double seconds = 0.0;    // wait S; until ... within S; expect event ... after S
+    bool hasDelay = false;   // expect event: an exact delay (after S) was given
     Target target;           // single-target commands; the start of drag and rub
     Target target2;          // the end of drag and rub
     int count = 0;           // drag and rub moves; expect opacity; set ... int
-    std::string kind;        // until / expect event: the event kind
-    bool hasValue = false;   // until / expect event: a VALUE was given
+    std::string kind;        // until / expect (no) event: the event kind
+    bool hasValue = false;   // until / expect (no) event: a VALUE was given
     std::string key;         // set / expect setting
     SettingType type = SettingType::String;
-    std::string value;       // set / expect setting / until / expect event / scene name / shot file
+    std::string value;       // set / expect setting / until / expect (no) event / scene name / shot file
     Vec2 point;              // expect position X,Y
 };
 

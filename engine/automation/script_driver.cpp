@@ -5,7 +5,7 @@
 //   [run]        run(), the stop checks (quit, logged errors) and failures
 //   [frames]     advance(): one frame; touch(): one touch event at a design point
 //   [commands]   execute(): wait, until, touches, drag, rub, key, set, shot
-//   [expects]    expect(), expectEvent()
+//   [expects]    expect(), expectEvent(), expectNoEvent(): the events not yet used up by a match
 //
 // Call flow: run() → for each command execute() → advance()/touch() → the stage and the
 // Director's dispatcher; after every frame and every event checkStopped() looks for the game
@@ -35,8 +35,19 @@ int framesFor(double seconds) {
     return interval > 0.0 ? static_cast<int>(std::lround(seconds / interval)) : 0;
 }
 
+// VALUE is the event's main value, or its first few field values written one after another with
+// a blank between them ("endParticle stop"), so that a script can tell a start from a stop.
 bool matches(const trace::Event& e, const script::Command& c) {
-    return e.ev == c.kind && (!c.hasValue || e.mainValue() == c.value);
+    if (e.ev != c.kind) return false;
+    if (!c.hasValue) return true;
+    std::string values;
+    for (size_t i = 0; i < e.fields.size(); ++i) {
+        if (i > 0) values += ' ';
+        values += trace::valueText(e.fields[i].second);
+        if (values == c.value) return true;
+        if (values.size() >= c.value.size()) return false;
+    }
+    return false;
 }
 
 std::string describeEvent(const script::Command& c) {
@@ -221,7 +232,7 @@ void ScriptDriver::until(const script::Command& c) {
     int limit = framesFor(c.seconds);
     for (int frame = 0;; ++frame) {
         for (size_t i = from; i < events_.size(); ++i)
-            if (matches(events_[i], c)) return;
+            if (matches(events_[i], c)) return useUpTo(i);
         if (frame >= limit) {
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%g", c.seconds);
@@ -237,6 +248,7 @@ void ScriptDriver::until(const script::Command& c) {
 void ScriptDriver::expect(const script::Command& c) {
     using script::Op;
     if (c.op == Op::ExpectEvent) return expectEvent(c);
+    if (c.op == Op::ExpectNoEvent) return expectNoEvent(c);
 
     if (c.op == Op::ExpectScene) {
         Scene* scene = Director::getInstance()->getRunningScene();
@@ -278,19 +290,45 @@ void ScriptDriver::expect(const script::Command& c) {
              std::to_string(c.count));
 }
 
+void ScriptDriver::useUpTo(size_t index) {
+    lastMatchTime_ = events_[index].t;
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+}
+
 void ScriptDriver::expectEvent(const script::Command& c) {
-    std::vector<trace::Event> seen;
-    seen.swap(events_);
-    for (const trace::Event& e : seen)
-        if (matches(e, c)) return;
+    for (size_t i = 0; i < events_.size(); ++i) {
+        if (!matches(events_[i], c)) continue;
+        double delay = events_[i].t - lastMatchTime_;
+        // Half a millisecond over the frame absorbs the rounding of game time and of "after S".
+        double tolerance = Director::getInstance()->getAnimationInterval() + 0.0005;
+        if (c.hasDelay && std::fabs(delay - c.seconds) > tolerance) {
+            char why[160];
+            std::snprintf(why, sizeof why, " came %.3f s after the previous matched event, not %g s", delay,
+                          c.seconds);
+            fail("expect failed: the first " + describeEvent(c) + " event" + why);
+            return;
+        }
+        useUpTo(i);
+        return;
+    }
 
     std::string others;
     int shown = 0;
-    for (const trace::Event& e : seen)
+    for (const trace::Event& e : events_)
         if (e.ev == c.kind && shown++ < 5)
             others += (others.empty() ? "\"" : ", \"") + e.mainValue() + "\"";
-    fail("expect failed: no " + describeEvent(c) + " event since the previous expect event" +
+    fail("expect failed: no " + describeEvent(c) + " event since the previous matched event" +
          (others.empty() ? "" : " (seen: " + others + ")"));
+}
+
+void ScriptDriver::expectNoEvent(const script::Command& c) {
+    for (const trace::Event& e : events_) {
+        if (!matches(e, c)) continue;
+        char when[64];
+        std::snprintf(when, sizeof when, " at %.3f s", e.t);
+        fail("expect failed: " + describeEvent(c) + " happened" + when + ", after the previous matched event");
+        return;
+    }
 }
 
 }  // namespace eng

@@ -31,7 +31,11 @@ private:
     void execute(const script::Command& c);
     void expect(const script::Command& c);
     void expectEvent(const script::Command& c);
+    void expectNoEvent(const script::Command& c);
     void until(const script::Command& c);
+    // A match by `expect event` or `until` uses up the events up to and including it; its time
+    // is what the next `expect event ... after S` counts from.
+    void useUpTo(size_t index);
 
     // One frame; false once the run has stopped (quit, error).
     bool advance();
@@ -47,7 +51,8 @@ private:
     ScriptStage& stage_;
     std::string scriptName_;
     int listener_ = -1;
-    std::vector<trace::Event> events_;        // since the last `expect event`
+    std::vector<trace::Event> events_;        // not yet used up by a match
+    double lastMatchTime_ = 0.0;              // of the previously matched event; the start before
     std::vector<std::string> errorTexts_;     // every error line logged in the run
     size_t errorsReported_ = 0;
     const script::Command* current_ = nullptr;

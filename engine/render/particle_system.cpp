@@ -9,6 +9,7 @@
 #include "../core/director.h"
 #include "../core/log.h"
 #include "../core/texture.h"
+#include "../core/trace.h"
 #include "../platform/file_utils.h"
 #include "particle_definition.h"
 
@@ -91,9 +92,17 @@ struct ParticleSystem::Impl {
     float elapsed = 0.f;
     double carry = 0.0;  // the fraction of a particle owed to the next frame
 
+    void restart();
     void emit(Vec2 at);
     void age(Particle& p, float dt) const;
 };
+
+void ParticleSystem::Impl::restart() {
+    particles.clear();
+    elapsed = 0.f;
+    carry = 0.0;
+    active = loaded && def.capacity > 0;
+}
 
 void ParticleSystem::Impl::emit(Vec2 at) {
     Particle p;
@@ -169,20 +178,20 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
             im.texture = Director::getInstance()->getTextureCache()->addImage(im.def.texture);
         im.particles.reserve(size_t(im.def.capacity));
     }
-    system->resetSystem();
+    // Emitting from birth is the system's nature, not a restart the game asked for: no trace.
+    im.restart();
     return system;
 }
 
 void ParticleSystem::resetSystem() {
-    impl_->particles.clear();
-    impl_->elapsed = 0.f;
-    impl_->carry = 0.0;
-    impl_->active = impl_->loaded && impl_->def.capacity > 0;
+    impl_->restart();
+    trace::emit("particle", {{"node", getName()}, {"state", std::string("start")}});
 }
 
 void ParticleSystem::stopSystem() {
     impl_->active = false;
     impl_->carry = 0.0;
+    trace::emit("particle", {{"node", getName()}, {"state", std::string("stop")}});
 }
 
 bool ParticleSystem::isActive() const { return impl_->active; }

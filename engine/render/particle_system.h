@@ -15,9 +15,10 @@ public:
     static std::shared_ptr<ParticleSystem> create(const std::string& file);
     ~ParticleSystem() override;
 
-    // Restarts from the beginning: clears live particles and emits again.
+    // Restarts from the beginning: clears live particles and emits again. Traced as `particle`
+    // with the node's name and "start", so that a script can see a burst.
     void resetSystem();
-    // Stops emitting; live particles finish their lives.
+    // Stops emitting; live particles finish their lives. Traced as `particle` ... "stop".
     void stopSystem();
     bool isActive() const;
     size_t getParticleCount() const;

@@ -45,7 +45,11 @@ std::string summary(const Command& c) {
         return "expect position " + c.target.describe() + " " + at.describe();
     }
     case Op::ExpectOpacity: return "expect opacity " + c.target.describe() + " " + std::to_string(c.count);
-    case Op::ExpectEvent: return "expect event " + c.kind + (c.hasValue ? " [" + c.value + "]" : "");
+    case Op::ExpectEvent:
+        std::snprintf(number, sizeof number, "%g", c.seconds);
+        return "expect event " + c.kind + (c.hasValue ? " [" + c.value + "]" : "") +
+               (c.hasDelay ? std::string(" after ") + number : "");
+    case Op::ExpectNoEvent: return "expect no event " + c.kind + (c.hasValue ? " [" + c.value + "]" : "");
     }
     return s;
 }
@@ -91,6 +95,15 @@ TEST(ScriptParse, GoodLinesMeanWhatTheySay) {
         {"expect event send", "expect event send"},
         {"expect event log main", "expect event log [main]"},
         {"expect event music sounds/bg music.mp3", "expect event music [sounds/bg music.mp3]"},
+        {"expect event effects_stopped after 3.6666", "expect event effects_stopped after 3.6666"},
+        {"expect event effect sounds/a b.mp3 after 0.5", "expect event effect [sounds/a b.mp3] after 0.5"},
+        {"expect event log after", "expect event log [after]"},
+        {"expect event log after the rain", "expect event log [after the rain]"},
+        {"expect event log main within 2", "expect event log [main within 2]"},
+        {"expect no event effect sounds/mud-digging.mp3", "expect no event effect [sounds/mud-digging.mp3]"},
+        {"expect no event particle", "expect no event particle"},
+        {"expect no event log x after 3", "expect no event log [x after 3]"},
+        {"until log x after 3", "until log [x after 3] within 30"},
         {"tap @top # the top box", "tap @top"},
     };
     for (const Case& c : cases) {
@@ -143,6 +156,11 @@ TEST(ScriptParse, BadLinesSayWhy) {
         {"expect opacity @a 256", "0 to 255"},
         {"expect opacity @a -1", "0 to 255"},
         {"expect event", "expect event needs an event kind"},
+        {"expect event log x after soon", "after takes a number"},
+        {"expect event log x after -1", "after takes a number"},
+        {"expect event after 2", "event kind before after"},
+        {"expect no event", "expect no event needs an event kind"},
+        {"expect no scene A", "expect no takes event"},
     };
     for (const Case& c : cases) {
         Script s = parse(c.line);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/core/trace.h"
 #include "engine/platform/temp_dir.h"
 #include "render_fixture.h"
 
@@ -118,6 +119,21 @@ TEST_F(ParticleSystemTest, ParticlesStayInTheParentsSpaceWhenTheEmitterMoves) {
     holder->setPosition(200, 100);
     redraw();
     EXPECT_TRUE(near(pixelAt(300, 300), kRed, 40)) << pixelAt(300, 300);
+}
+
+// A script sees each restart and stop the game asks for, by the system's name; being born
+// emitting is not one of them.
+TEST_F(ParticleSystemTest, RestartsAndStopsAreTracedByName) {
+    std::vector<std::string> seen;
+    int listener = trace::addListener([&seen](const trace::Event& e) {
+        if (e.ev == "particle") seen.push_back(e.mainValue() + " " + trace::valueText(e.fields.at(1).second));
+    });
+    auto system = ParticleSystem::create(define("p.plist", {{"rate", "<real>30</real>"}}));
+    system->setName("fingerTrail");
+    system->stopSystem();
+    system->resetSystem();
+    trace::removeListener(listener);
+    EXPECT_EQ(seen, (std::vector<std::string>{"fingerTrail stop", "fingerTrail start"}));
 }
 
 TEST_F(ParticleSystemTest, SystemOnTheStageIsSteppedByTheDirector) {

@@ -7,6 +7,7 @@ function(demo_script_test name)
 endfunction()
 
 demo_script_test(flow)
+demo_script_test(events)
 
 # The tap that "top" claims never reaches "bottom" beneath it.
 demo_script_test(swallow
@@ -25,6 +26,15 @@ demo_script_test(error_logged EXIT_CODE 1
   STDERR_MATCH [[error_logged\.pvs:3: the game logged an error: demo: the error button was pressed]])
 
 demo_script_test(missing_target EXIT_CODE 1 STDERR_MATCH [[missing_target\.pvs:2: no node @DemoLayer/nobody]])
+
+demo_script_test(wrong_delay EXIT_CODE 1
+  STDERR_MATCH [[wrong_delay\.pvs:4: expect failed: the first log "mover" event came 1\.500 s after the previous matched event, not 1 s]])
+
+demo_script_test(used_up EXIT_CODE 1
+  STDERR_MATCH [[used_up\.pvs:4: expect failed: no log "top" event since the previous matched event]])
+
+demo_script_test(unwanted_event EXIT_CODE 1
+  STDERR_MATCH [[unwanted_event\.pvs:3: expect failed: log "demo" happened at 0\.000 s, after the previous matched event]])
 
 demo_script_test(until_timeout EXIT_CODE 1
   STDERR_MATCH [[until_timeout\.pvs:2: no log "never" event within 0\.5 s]])
