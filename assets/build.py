@@ -32,13 +32,18 @@ from lib import render, sound  # noqa: E402
 
 SOURCE_DIRS = ("art", "scenes", "particles", "sounds")
 MANIFEST = ".manifest.json"
-TOOL_VERSION_ARGS = {"rsvg-convert": ["--version"], "sox": ["--version"], "lame": ["--version"],
-                     "espeak-ng": ["--version"]}
+TOOL_VERSION_COMMANDS = {"rsvg-convert": ["rsvg-convert", "--version"],
+                         "sox": ["sox", "--version"], "lame": ["lame", "--version"],
+                         "espeak-ng": ["espeak-ng", "--version"],
+                         "text2wave": ["festival", "--version"], "abc2midi": ["abc2midi", "-ver"],
+                         "fluidsynth": ["fluidsynth", "--version"]}
 
 
 def tool_version(tool):
+    if tool == "pcm":
+        return sound.pcm_version()
     try:
-        r = subprocess.run([tool] + TOOL_VERSION_ARGS[tool], capture_output=True, text=True)
+        r = subprocess.run(TOOL_VERSION_COMMANDS[tool], capture_output=True, text=True)
         return (r.stdout or r.stderr).strip().splitlines()[0]
     except (OSError, IndexError):
         return "missing"

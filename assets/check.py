@@ -18,7 +18,12 @@ range it plays, so such a key would tear the tool out of the finger.
 
 Names are looked up as the game does: at the asset root, then in the search folders. Besides the
 names, every image, particle definition and sub-file that a generated scene or particle file
-refers to must resolve, and every scene file must parse. Exits 1 listing each problem.
+refers to must resolve, and every scene file must parse.
+
+Every sound the sources declare is decoded as the game decodes it and measured: its peak must be
+at or under -1 dBFS, it must be heard within 10 ms, its integrated loudness (BS.1770) must be the
+one its kind is given (lib/sound.py), and a loop must keep its exact length and play round its seam
+without a click. `--sounds` prints the measurements. Exits 1 listing each problem.
 """
 
 import argparse
@@ -27,6 +32,11 @@ import json
 import os
 import sys
 import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from lib import pcm, sound  # noqa: E402
 
 SEARCH_PATHS = ("", "Armatures", "misc", "scenes", "sounds", "starsPop", "promotion")
 HELD = {"visible", "image", "z"}
@@ -241,11 +251,75 @@ def check_hands_off(doc, anims, rules, where, problems):
                             "(frame %d)" % (where, name, tool, inside[0]))
 
 
+SEAM_LIMIT = 1.5      # a seam's step may exceed the largest step beside it by this much
+
+
+def measure(chans, rate):
+    if len(chans) == 2 and chans[0] == chans[1]:
+        chans = chans[:1]   # a mono file, played on both sides: measured as the file
+    return {"length": len(chans[0]) / rate, "samples": len(chans[0]),
+            "loudness": pcm.loudness(chans, rate), "peak": pcm.db(pcm.peak(chans)),
+            "start": pcm.start(chans, rate), "seam": pcm.seam_jump(chans, rate)}
+
+
+def sound_problems(path, declared, m):
+    """What is wrong with a measured sound, against the rules for its kind."""
+    found = []
+    if m["peak"] > sound.PEAK_LIMIT:
+        found.append("peaks at %.2f dBFS, over %.1f" % (m["peak"], sound.PEAK_LIMIT))
+    if m["start"] > sound.START_LIMIT:
+        found.append("starts %.0f ms late" % (1000 * m["start"]))
+    lufs = m["loudness"]
+    if declared["kind"] == "effect":
+        low, high = sound.EFFECT_RANGE
+        if not low <= lufs <= high:
+            found.append("is an effect at %.1f LUFS, outside %.1f to %.1f" % (lufs, low, high))
+    elif abs(lufs - sound.LOUDNESS[declared["kind"]]) > sound.LOUDNESS_TOLERANCE:
+        found.append("is %s at %.1f LUFS, not %.1f +- %.1f" % (
+            declared["kind"], lufs, sound.LOUDNESS[declared["kind"]], sound.LOUDNESS_TOLERANCE))
+    if declared.get("loop") is not None:
+        if m["samples"] != declared["loop"]:
+            found.append("loops in %d samples, not %d" % (m["samples"], declared["loop"]))
+        if m["seam"] > SEAM_LIMIT:
+            found.append("clicks at its loop's seam (a step %.1f times those beside it)" % m["seam"])
+    return ["sound %r %s" % (path, f) for f in found]
+
+
+def check_sounds(assets, declared, problems, table):
+    from lib import game_decoder
+    decoder = game_decoder.GameDecoder()
+    try:
+        for path in sorted(declared):
+            full = os.path.join(assets.root, path)
+            if not os.path.isfile(full):
+                problems.append("sound %r is missing" % path)
+                continue
+            try:
+                m = measure(decoder.decode(full), game_decoder.RATE)
+            except ValueError as e:
+                problems.append(str(e))
+                continue
+            problems += sound_problems(path, declared[path], m)
+            table.append("%-40s %6.2f s %7.1f LUFS %6.1f dBFS %5.1f ms  %s" % (
+                path, m["length"], m["loudness"], m["peak"], 1000 * m["start"],
+                declared[path]["kind"] + (" loop" if declared[path].get("loop") else "")))
+    finally:
+        decoder.close()
+
+
+def declared_sounds(sources):
+    import build
+    items = build.collect(sources)
+    return {p: it.inputs for p, it in items.items() if it.kind == "sound"}
+
+
 def main(argv=None):
-    here = os.path.dirname(os.path.abspath(__file__))
+    here = HERE
     ap = argparse.ArgumentParser(description="Checks the generated asset tree.")
     ap.add_argument("--assets", required=True)
     ap.add_argument("--names", default=os.path.join(here, "names"))
+    ap.add_argument("--sources", default=here, help="the sources whose sounds are measured")
+    ap.add_argument("--sounds", action="store_true", help="print every sound's measurements")
     args = ap.parse_args(argv)
     if not os.path.isdir(args.assets):
         print("asset check: no asset tree at %s" % args.assets)
@@ -262,6 +336,11 @@ def main(argv=None):
             continue
         check_names(assets, names, origin, problems)
     check_references(assets, problems)
+    table = []
+    check_sounds(assets, declared_sounds(args.sources), problems, table)
+    if args.sounds:
+        for line in table:
+            print("asset check: " + line)
     for p in problems:
         print("asset check: " + p)
     print("asset check: %d names files, %d problems" % (len(files), len(problems)))

@@ -62,8 +62,12 @@ class Outputs:
         self.text(path, em.text())
 
     def sound(self, path, snd):
-        """An mp3 made by a lib.sound.Sound recipe."""
-        self._put(path, "sound", {"recipe": snd.recipe()}, ["sox", "lame", "espeak-ng"])
+        """An mp3 made by a lib.sound.Sound recipe; its kind, loudness and loop length are kept
+        for the asset check, which measures the sound against them."""
+        from . import sound as sound_mod
+        recipe = snd.recipe()
+        self._put(path, "sound", {"recipe": recipe, "kind": snd.kind, "loudness": snd.loudness,
+                                  "loop": snd.loop_samples()}, sound_mod.tools(recipe))
 
     def text(self, path, text):
         self._put(path, "text", {"text": text})

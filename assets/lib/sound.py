@@ -1,21 +1,27 @@
-"""Sound recipes: speech (espeak-ng), synthesised tones and tunes (sox), encoded by lame.
+"""Sound recipes: voices (Festival), tunes written as notes (abcmidi + FluidSynth), synthesised
+tones and noises (sox), levelled by our own loudness meter and encoded by lame.
 
-A Sound is a mix of parts, each placed at a time offset:
+A Sound is a mix of parts, each placed at a time offset, and says what kind of sound it is, which
+sets its loudness (`LOUDNESS`; an effect gives its own, below the voices):
 
-    s = Sound()
-    s.add(notes("C5:0.5 E5:0.5 G5:1", tempo=150, wave="pluck"), at=0.0)
-    s.add(speech("Well done!", pitch=70), at=0.4)
+    s = Sound("voice")
+    s.add(notes("C5:0.5 E5:0.5 G5:1", tempo=150, instrument=BELL), gain=-8)
+    s.add(voice("Well done!"), at=0.4)
     out.sound("sounds/congradulation.mp3", s)
 
 A recipe is only a list of command lines, so its text is what the generator hashes: a sound is
 rebuilt when its recipe or a tool's version changes, never otherwise (sounds are the slow part).
-Command arguments may hold "{tmp}" (a scratch folder) and "{out}" (the mp3 to write).
+Command arguments may hold "{tmp}" (a scratch folder) and "{out}" (the mp3 to write). A command
+whose first word starts with "@" is a step of our own (`STEPS`), run in this process.
 """
 
 import math
+import os
 import re
 import shlex
 import subprocess
+
+from . import pcm
 
 RATE = 44100
 SOX_WAV = ["-r", str(RATE), "-c", "1", "-b", "16"]
@@ -24,6 +30,20 @@ SOX_WAV = ["-r", str(RATE), "-c", "1", "-b", "16"]
 SOX = ["sox", "-R"]
 NOTE_RE = re.compile(r"^([A-Ga-g])([#b]?)(-?\d)$")
 SEMITONES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
+
+# One loudness for what carries the game (integrated, BS.1770); effects sit below it by ear.
+LOUDNESS = {"voice": -16.0, "music": -16.0}
+EFFECT_LOUDNESS = -21.0
+EFFECT_RANGE = (-30.0, -17.5)      # an effect's own loudness must lie in here
+LOUDNESS_TOLERANCE = 1.5
+# The decoded mp3 must peak at or under PEAK_LIMIT; the encoder overshoots a little, so the
+# levelled wav is held lower.
+PEAK_LIMIT = -1.0
+PEAK_CEILING = -2.0
+ENCODER_LOSS = 0.45                # dB of loudness that lame at 128 kbps takes away
+START_LIMIT = 0.010                # seconds before a sound is heard
+LOOP_XFADE = 0.05                  # seconds a loop's end is crossfaded into its start
+SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 
 def freq(note):
@@ -124,24 +144,67 @@ def _note_cmd(name, samples, ins, dst):
     return argv + shlex.split(ins.effects)
 
 
+def voice(text):
+    """The game's voice saying the text: Festival's HTS voice, a little quicker (by the voice's
+    own rate, which keeps it natural) and lifted two and a half semitones for a bright, friendly
+    tone, with a soft, small-room reverb; the silence before and after the words trimmed, so the
+    line starts at once. Every voice line of the game is made here."""
+    raw, line = "{pfx}raw.wav", "{pfx}line.txt"
+    return Part([["@write", line, text],
+                 ["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)",
+                  "-eval", '(set! hts_engine_params (append hts_engine_params (list (list "-r" 1.08))))',
+                  "-o", raw, line],
+                 SOX + [raw] + SOX_WAV + ["{dst}",
+                        "silence", "1", "0.004", "-45d", "reverse", "silence", "1", "0.02", "-50d",
+                        "reverse", "highpass", "90", "pitch", "250",
+                        "equalizer", "3200", "1.2q", "2", "treble", "2", "8000",
+                        "compand", "0.003,0.15", "6:-50,-50,-30,-22,-12,-10,0,-5", "-4", "-90",
+                        "0.002",
+                        "pad", "0", "0.35", "reverb", "22", "60", "30", "100", "0", "-7"]])
+
+
+def tune(abc):
+    """A tune written in ABC notation, played by the General MIDI instruments it names
+    ("%%MIDI program ..."), in mono at the common rate."""
+    return Part([["@write", "{pfx}tune.abc", abc],
+                 ["abc2midi", "{pfx}tune.abc", "-o", "{pfx}tune.mid"],
+                 ["fluidsynth", "-ni", "-q", "-g", "0.6", "-r", str(RATE), "-F", "{pfx}render.wav",
+                  SOUNDFONT, "{pfx}tune.mid"],
+                 SOX + ["{pfx}render.wav"] + SOX_WAV + ["{dst}"]])
+
+
 def speech(text, voice="en-us+f3", speed=150, pitch=60, effects=""):
-    """espeak-ng saying the text, brought to the common rate."""
+    """espeak-ng saying the text, brought to the common rate: only for what `voice` cannot say."""
     return Part([["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w",
                   "{pfx}raw.wav", text],
                  SOX + ["{pfx}raw.wav"] + SOX_WAV + ["{dst}"] + shlex.split(effects)])
 
 
 class Sound:
-    """A mix of parts. `length` cuts the mix to an exact number of seconds (for loops); the ends
-    are faded by `edge` seconds so that the sound starts and stops at silence, without a click."""
+    """A mix of parts, of a kind: "voice", "music" or "effect" (which may give its `loudness`).
 
-    def __init__(self, length=None, edge=0.005, bitrate=128, level=-1.0):
-        self.parts, self.length, self.edge = [], length, edge
-        self.bitrate, self.level = bitrate, level
+    `length` makes a loop of exactly that many seconds: the mix runs on past it by LOOP_XFADE
+    (parts that go on across the seam should last that much longer) and that run-on is faded
+    into the start, so the loop plays round without a gap or a click; `attack` keeps the start's
+    own attack instead of fading it in under the run-on (pcm.close_loop). Other sounds have their
+    ends faded by `edge` seconds, so that they start and stop at silence."""
+
+    def __init__(self, kind, length=None, loudness=None, attack=False, edge=0.003, bitrate=128):
+        if kind not in ("voice", "music", "effect"):
+            raise ValueError("a sound is a voice, music or an effect, not %r" % (kind,))
+        if loudness is not None and kind != "effect":
+            raise ValueError("voices and music share one loudness")
+        self.kind, self.parts, self.length, self.edge = kind, [], length, edge
+        self.attack = attack
+        self.loudness = LOUDNESS.get(kind, EFFECT_LOUDNESS if loudness is None else loudness)
+        self.bitrate = bitrate
 
     def add(self, part, at=0.0, gain=0.0):
         self.parts.append((part, at, gain))
         return self
+
+    def loop_samples(self):
+        return None if self.length is None else round(self.length * RATE)
 
     def recipe(self):
         if not self.parts:
@@ -154,24 +217,91 @@ class Sound:
                                                   "gain", _f(gain)])
             mixed.append(placed)
         mix = SOX + ["-m"] + mixed if len(mixed) > 1 else SOX + mixed
-        tail = []
-        if self.length is not None:
-            # pad first so that a short mix still fills the loop exactly
-            tail += ["pad", "0", _f(self.length), "trim", "0", "%ds" % round(self.length * RATE)]
-        tail += ["norm", _f(self.level), "fade", "q", _f(self.edge), "-0", _f(self.edge)]
-        cmds.append(mix + SOX_WAV + ["{tmp}/final.wav"] + tail)
-        cmds.append(["lame", "--quiet", "-b", str(self.bitrate), "--resample", "44.1",
-                     "{tmp}/final.wav", "{out}"])
+        # sox's -m divides by the number of inputs; the levelling below sets the level anyway
+        loop = self.loop_samples()
+        if loop is None:
+            cmds.append(mix + SOX_WAV + ["{tmp}/mix.wav", "fade", "q", _f(self.edge), "-0",
+                                          _f(self.edge)])
+        else:
+            xfade = round(LOOP_XFADE * RATE)
+            cmds.append(mix + SOX_WAV + ["{tmp}/long.wav", "pad", "0", _f(self.length + LOOP_XFADE),
+                                          "trim", "0", "%ds" % (loop + xfade)])
+            cmds.append(["@loop", "{tmp}/long.wav", "{tmp}/mix.wav", str(loop), str(xfade),
+                         "attack" if self.attack else "fade-in"])
+        cmds.append(["@encode", "{tmp}/mix.wav", "{out}", str(self.bitrate), _f(self.loudness),
+                     "loop" if loop else "once"])
         return cmds
+
+
+def _write_step(path, text):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text + "\n")
+
+
+def _loop_step(src, dst, samples, xfade, start):
+    rate, chans = pcm.read(src)
+    pcm.write(dst, rate, pcm.close_loop(chans, int(samples), int(xfade), start == "fade-in"))
+
+
+def _encode_step(src, dst, bitrate, target, mode, rounds=3):
+    """The mix levelled and encoded, measured again as decoded and mended where it missed: the
+    encoder takes a little level away (ENCODER_LOSS) and its peaks overshoot the wav's."""
+    rate, chans = pcm.read(src)
+    wav, back = dst + ".wav", dst + ".back.wav"
+    aim, ceiling = float(target) + ENCODER_LOSS, PEAK_CEILING
+    try:
+        for _ in range(rounds):
+            pcm.write(wav, rate, pcm.level(chans, rate, aim, ceiling, mode == "loop"))
+            for argv in (["lame", "--quiet", "-b", bitrate, "--resample", "44.1", wav, dst],
+                         ["lame", "--quiet", "--decode", dst, back]):
+                _run(argv)
+            _, heard = pcm.read(back)
+            miss = float(target) - pcm.loudness(heard, rate)
+            over = pcm.db(pcm.peak(heard)) - (PEAK_LIMIT - 0.2)
+            if abs(miss) < 0.2 and over <= 0:
+                return
+            aim += miss
+            ceiling -= max(0.0, over)
+        raise ValueError("the encoded sound stays %.1f LU from its loudness" % miss)
+    finally:
+        for f in (wav, back):
+            if os.path.exists(f):
+                os.remove(f)
+
+
+STEPS = {"@write": _write_step, "@loop": _loop_step, "@encode": _encode_step}
+
+
+def tools(cmds):
+    """The programs a recipe runs ("pcm" for the steps of our own; encoding runs lame)."""
+    found = {"pcm" if c[0] in STEPS else c[0] for c in cmds}
+    return sorted(found | ({"lame"} if any(c[0] == "@encode" for c in cmds) else set()))
+
+
+def pcm_version():
+    """What the steps of our own are: a change to the meter or the levelling remakes the sounds."""
+    import hashlib
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "pcm.py"), "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()[:16]
+
+
+def _run(argv):
+    r = subprocess.run(argv, capture_output=True)
+    if r.returncode != 0:
+        raise RuntimeError("%s failed: %s" % (" ".join(shlex.quote(a) for a in argv),
+                                              r.stderr.decode(errors="replace").strip()))
 
 
 def run_recipe(cmds, tmp, out):
     for c in cmds:
         argv = [a.replace("{tmp}", tmp).replace("{out}", out) for a in c]
-        r = subprocess.run(argv, capture_output=True)
-        if r.returncode != 0:
-            raise RuntimeError("%s failed: %s" % (" ".join(shlex.quote(a) for a in argv),
-                                                  r.stderr.decode(errors="replace").strip()))
+        if argv[0] not in STEPS:
+            _run(argv)
+            continue
+        try:
+            STEPS[argv[0]](*argv[1:])
+        except (OSError, ValueError) as e:
+            raise RuntimeError("%s failed: %s" % (argv[0], e))
 
 
 assert math.isclose(freq("A4"), 440.0) and round(freq("C4"), 2) == 261.63

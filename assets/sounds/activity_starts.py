@@ -2,9 +2,7 @@
 is about to happen."""
 
 from lib import sound as snd
-from lib.sound import Sound, notes, speech
-
-VOICE = dict(voice="en-us+f3", speed=145, pitch=70)
+from lib.sound import Sound, notes, voice
 
 STARTS = (
     ("sounds/istscestart.mp3", "Let's grow some flowers!"),
@@ -22,7 +20,7 @@ STARTS = (
 
 def start_sound(text):
     chime = notes("C5:0.5 E5:0.5 G5:0.5 C6:1.5", tempo=200, instrument=snd.BELL, effects="reverb 30")
-    return Sound().add(chime, gain=-6).add(speech(text, **VOICE), at=0.75)
+    return Sound("voice").add(chime, gain=-6).add(voice(text), at=0.75)
 
 
 def build(out):

@@ -1,9 +1,12 @@
 """The generator's incremental build and the asset check, on small trees made here."""
 
+import array
 import contextlib
 import io
 import json
+import math
 import os
+import subprocess
 import sys
 import tempfile
 import textwrap
@@ -14,6 +17,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 
 import build  # noqa: E402
 import check  # noqa: E402
+from lib import pcm, sound  # noqa: E402
 
 IMAGE_MODULE = '''
 from lib import svg as S
@@ -111,7 +115,8 @@ class AssetCheck(unittest.TestCase):
 
     def check(self, names):
         write_json(os.path.join(self.names, "t.json"), names)
-        return run(check.main, ["--assets", self.tmp.name, "--names", self.names])
+        return run(check.main, ["--assets", self.tmp.name, "--names", self.names,
+                                "--sources", self.names])
 
     def test_names_that_are_present_pass(self):
         rc, text = self.check({"files": ["a.png", "S.csb"], "scenes": {"S.csb": {
@@ -157,6 +162,97 @@ class AssetCheck(unittest.TestCase):
         rc, text = self.check({})
         self.assertEqual(rc, 1)
         self.assertIn("names 'misc/a.png', which is missing", text)
+
+
+SOUND_MODULE = '''
+from lib.sound import Sound, noise, tone
+def build(out):
+    out.sound("sounds/beep.mp3", Sound("effect").add(tone(0.3, ("sine", "A5"))))
+    out.sound("sounds/late.mp3", Sound("effect").add(tone(0.3, ("sine", "A5")), at=0.05))
+    out.sound("sounds/hum.mp3", Sound("music", length=0.5).add(tone(0.6, ("sine", 440))))
+    out.sound("sounds/round.mp3", Sound("music", length=0.5).add(tone(0.6, ("sine", 441.7))))
+    out.sound("sounds/loud.mp3", Sound("voice").add(noise(0.5)))
+    out.sound("sounds/gone.mp3", Sound("effect").add(tone(0.2, ("sine", "C5"))))
+'''
+
+
+class SoundCheck(unittest.TestCase):
+    """Sounds built by real recipes, some then spoilt, measured by the check."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        root = cls.tmp.name
+        cls.src, cls.out = os.path.join(root, "src"), os.path.join(root, "out")
+        os.makedirs(os.path.join(cls.src, "sounds"))
+        with open(os.path.join(cls.src, "sounds", "s.py"), "w") as f:
+            f.write(SOUND_MODULE)
+        rc, text = run(build.main, ["--out", cls.out, "--sources", cls.src])
+        assert rc == 0, text
+        spoil = [("sounds/loud.mp3", ["synth", "0.5", "square", "300", "gain", "-0.1"]),
+                 ("sounds/hum.mp3", ["synth", "0.45", "sine", "441.7"])]
+        for path, synth in spoil:
+            wav = os.path.join(root, "bad.wav")
+            subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", wav] + synth,
+                           check=True)
+            subprocess.run(["lame", "--quiet", wav, os.path.join(cls.out, path)], check=True)
+        os.remove(os.path.join(cls.out, "sounds", "gone.mp3"))
+        os.makedirs(os.path.join(root, "names"))
+        cls.rc, cls.text = run(check.main, ["--assets", cls.out, "--sources", cls.src, "--sounds",
+                                            "--names", os.path.join(root, "names")])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_each_broken_rule_is_reported_and_a_good_sound_passes(self):
+        self.assertEqual(self.rc, 1)
+        for needle in ("'sounds/late.mp3' starts 50 ms late", "'sounds/loud.mp3' peaks at",
+                       "'sounds/loud.mp3' is voice at", "'sounds/hum.mp3' clicks at its loop's seam",
+                       "'sounds/hum.mp3' loops in", "'sounds/gone.mp3' is missing"):
+            self.assertIn(needle, self.text)
+        for good in ("beep", "round"):
+            self.assertNotIn("sound 'sounds/%s.mp3'" % good, self.text)
+        self.assertRegex(self.text, r"sounds/beep.mp3 +0.30 s +-21.0 LUFS")
+
+
+class Meter(unittest.TestCase):
+    RATE = 44100
+
+    def sine(self, seconds, amplitude, hz=997):
+        n = round(seconds * self.RATE)
+        return array.array("d", (amplitude * math.sin(2 * math.pi * hz * i / self.RATE)
+                                 for i in range(n)))
+
+    def test_a_full_scale_997_hz_tone_reads_minus_3_lufs_and_silence_is_gated_out(self):
+        tone = self.sine(3.0, 1.0)
+        self.assertAlmostEqual(pcm.loudness([tone], self.RATE), -3.01, delta=0.05)
+        # ten seconds of silence would read 10 dB lower ungated; only the blocks that straddle
+        # the tone's start take a little off
+        padded = array.array("d", bytes(8 * self.RATE * 10)) + tone
+        self.assertAlmostEqual(pcm.loudness([padded], self.RATE), -3.01, delta=0.3)
+        self.assertAlmostEqual(pcm.loudness([self.sine(0.1, 0.1)], self.RATE), -23.0, delta=0.2)
+
+    def test_levelling_meets_the_loudness_under_the_ceiling_without_a_step(self):
+        x = self.sine(1.0, 0.05)
+        for i in range(20000, 21000):
+            x[i] *= 12     # a burst far over what the target allows
+        y = pcm.level([x], self.RATE, -12.0, -2.0)[0]
+        self.assertLessEqual(pcm.db(pcm.peak([y])), -2.0 + 1e-6)
+        self.assertAlmostEqual(pcm.loudness([y], self.RATE), -12.0, delta=0.1)
+        gain = [b / a if abs(a) > 0.02 else None for a, b in zip(x, y)]
+        steps = [abs(q - p) for p, q in zip(gain, gain[1:]) if p is not None and q is not None]
+        self.assertLess(max(steps) / max(g for g in gain if g is not None), 0.01)
+
+    def test_a_closed_loop_runs_round_its_seam_and_keeps_or_fades_its_start(self):
+        x = self.sine(0.6, 0.5, hz=441.7)        # not a whole number of periods in 0.5 s
+        n, xfade = round(0.5 * self.RATE), round(0.05 * self.RATE)
+        self.assertGreater(pcm.seam_jump([x[:n]], self.RATE), 2)
+        looped = pcm.close_loop([x], n, xfade)
+        self.assertLess(pcm.seam_jump(looped, self.RATE), 1.2)
+        event = array.array("d", [0.5] * 10) + array.array("d", bytes(8 * (n + xfade - 10)))
+        self.assertEqual(pcm.close_loop([event], n, xfade, fade_in=False)[0][0], 0.5)
+        self.assertLess(pcm.close_loop([event], n, xfade)[0][0], 0.01)
 
 
 if __name__ == "__main__":

@@ -1,69 +1,94 @@
 """Level 1's sounds: the garden's digging, sowing and watering, the flowers' magic, the
-reception's plops and sparkles, the three reminders, the phone and the contract."""
+reception's dishes and bouquets, the three reminders, the phone and the contract."""
 
 from lib import sound as snd
-from lib.sound import Sound, noise, notes, speech, tone
+from lib.sound import LOOP_XFADE, Sound, noise, notes, tone, voice
 
-VOICE = dict(voice="en-us+f3", speed=145, pitch=70)
 CHIME = dict(tempo=220, instrument=snd.BELL, effects="reverb 30")
 
 
 def said(text, chime="C6:0.5 E6:0.5 G6:1", at=0.45):
-    """A little chime and then the line, in the game's friendly voice."""
-    return (Sound().add(notes(chime, **CHIME), gain=-8)
-            .add(speech(text, **VOICE), at=at))
+    """A little chime and then the line, in the game's voice."""
+    return (Sound("voice").add(notes(chime, **CHIME), gain=-8)
+            .add(voice(text), at=at))
+
+
+def looped(length, loudness, attack=False):
+    """A loop, and how long its parts must last to run on across the seam."""
+    return Sound("effect", length=length, loudness=loudness, attack=attack), length + LOOP_XFADE
 
 
 def digging():
-    # two spade strokes a loop: a crunchy push into the soil, then the dull thump of the earth
-    s = Sound(length=1.2)
+    # two spade strokes a loop: the blade biting and scraping into the soil, the earth thrown with a dull
+    # thump, and crumbs pattering down after it
+    s, _ = looped(1.2, -21, attack=True)
     for t in (0.0, 0.6):
-        s.add(noise(0.22, "brownnoise", effects="lowpass 900 fade q 0.01 0.22 0.16"), at=t + 0.02)
-        s.add(noise(0.12, "pinknoise", effects="bandpass 1500 800 fade q 0.005 0.12 0.09"), at=t + 0.03,
-              gain=-9)
-        s.add(tone(0.14, ("sine", "90:55"), effects="fade q 0.005 0.14 0.1"), at=t + 0.2, gain=-3)
+        s.add(noise(0.02, "pinknoise", effects="bandpass 2500 2000 fade q 0.0005 0.02 0.015"), at=t,
+              gain=8)
+        s.add(noise(0.16, "pinknoise", effects="bandpass 2200 1600 tremolo 70 60 "
+                                               "fade q 0.001 0.16 0.1"), at=t, gain=4)
+        s.add(noise(0.2, "brownnoise", effects="lowpass 500 fade q 0.005 0.2 0.15"), at=t + 0.14,
+              gain=3)
+        s.add(tone(0.12, ("sine", "110:55"), effects="fade q 0.003 0.12 0.09"), at=t + 0.14,
+              gain=-2)
+        s.add(noise(0.22, "whitenoise", effects="bandpass 3500 2500 lowpass 7000 tremolo 41 100 "
+                                                "tremolo 17 90 fade q 0.01 0.22 0.2"),
+              at=t + 0.3, gain=-10)
     return s
 
 
 def pouring():
-    # seeds pattering out of the packet: a gritty trickle that swells and settles
-    return (Sound(length=1.0)
-            .add(noise(1.0, "whitenoise", effects="highpass 3000 tremolo 23 90 gain -6"))
-            .add(noise(1.0, "pinknoise", effects="bandpass 5000 2000 tremolo 37 80 gain -10")))
+    # seeds pattering out of the packet onto the soil: a gritty, uneven rattle of tiny grains
+    s, run = looped(1.0, -23)
+    return (s.add(noise(run, "whitenoise", effects="highpass 3500 tremolo 23 90 tremolo 37 80 "
+                                                   "tremolo 53 70"))
+            .add(noise(run, "pinknoise", effects="bandpass 1800 900 tremolo 29 95 tremolo 11 60"),
+                 gain=-8))
 
 
 def shower():
-    # a gentle shower from the watering can's rose
-    return (Sound(length=1.5)
-            .add(noise(1.5, "whitenoise", effects="bandpass 2600 1800 tremolo 6 20"))
-            .add(noise(1.5, "pinknoise", effects="lowpass 1200 gain -8")))
+    # water running from the watering can's rose: a rushing hiss whose colour sways, over the
+    # lower splash of water on the soil
+    s, run = looped(1.5, -21)
+    return (s.add(noise(run, "whitenoise", effects="bandpass 3200 2400 lowpass 8000 "
+                                                   "phaser 0.8 0.74 3 0.4 0.5 -t tremolo 7 25"))
+            .add(noise(run, "pinknoise", effects="bandpass 1200 800 tremolo 19 70 tremolo 31 60"),
+                 gain=-3)
+            .add(noise(run, "brownnoise", effects="lowpass 250"), gain=-10))
 
 
 def crops():
     # magic: a harp-like run up and a shimmer as the flowers open
     run = notes("C5:0.25 E5:0.25 G5:0.25 C6:0.25 E6:0.25 G6:0.25 C7:1.5", tempo=200,
                 instrument=snd.BELL, effects="reverb 50")
-    return (Sound().add(run)
+    return (Sound("effect", loudness=-19).add(run)
             .add(tone(1.6, ("sine", "1200:2400"), effects="tremolo 12 60 fade q 0.2 1.6 0.8"),
                  at=0.3, gain=-20))
 
 
 def plop():
-    # a dish set down: a soft round plop and a twinkle
-    return (Sound().add(tone(0.12, ("sine", "420:180"), effects="fade q 0.002 0.12 0.08"))
-            .add(notes("E6:0.25 B6:0.5", tempo=240, instrument=snd.BELL), at=0.1, gain=-6))
+    # a dish set down on the table: a soft thump, the china's bright clink, a little twinkle
+    clink = tone(0.3, ("sine", 2350), ("sine", 3720), ("sine", 5480),
+                 effects="fade q 0.001 0.3 0.29")
+    return (Sound("effect", loudness=-21)
+            .add(tone(0.09, ("sine", "240:110"), effects="fade q 0.001 0.09 0.07"))
+            .add(clink, at=0.005, gain=-10)
+            .add(notes("E6:0.25 B6:0.5", tempo=240, instrument=snd.BELL), at=0.15, gain=-10))
 
 
 def decoration():
     # a sparkly swish for a bouquet picked
-    return (Sound().add(notes("G5:0.2 B5:0.2 D6:0.2 G6:0.2 B6:0.8", tempo=300, instrument=snd.BELL,
-                              effects="reverb 40"))
+    return (Sound("effect", loudness=-20)
+            .add(notes("G5:0.2 B5:0.2 D6:0.2 G6:0.2 B6:0.8", tempo=300, instrument=snd.BELL,
+                       effects="reverb 40"))
             .add(noise(0.35, "whitenoise", effects="highpass 5000 fade q 0.05 0.35 0.25"), gain=-18))
 
 
 def key_beep():
-    # a phone key: two tones at once, as phones do
-    return Sound().add(tone(0.16, ("sine", 770), ("sine", 1336), effects="fade q 0.004 0.16 0.03"))
+    # a phone key: the key's little click, then its two tones at once, as phones do
+    return (Sound("effect", loudness=-22)
+            .add(noise(0.008, effects="highpass 3000 fade q 0.001 0.008 0.006"), gain=-6)
+            .add(tone(0.16, ("sine", 770), ("sine", 1336), effects="fade q 0.003 0.16 0.03")))
 
 
 def build(out):

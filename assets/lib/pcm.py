@@ -1,0 +1,232 @@
+"""Sample-level work on the generated sounds, in the standard library only: the loudness meter
+(ITU-R BS.1770: K-weighting, 400 ms blocks, absolute and relative gates), the peak and the start,
+and the two steps no sox effect does: levelling to a loudness under a peak ceiling, and closing a
+loop with a crossfade so that its seam is continuous.
+
+Samples are floats in [-1, 1], one array per channel.
+"""
+
+import array
+import collections
+import math
+import wave
+
+ABSOLUTE_GATE = -70.0
+RELATIVE_GATE = -10.0
+BLOCK, STEP = 0.4, 0.1
+
+
+def read(path):
+    """(rate, [channel arrays]) of a 16-bit PCM wav."""
+    with wave.open(path, "rb") as w:
+        if w.getsampwidth() != 2:
+            raise ValueError("%s: only 16-bit wav is handled" % path)
+        rate, n = w.getframerate(), w.getnchannels()
+        raw = array.array("h", w.readframes(w.getnframes()))
+    return rate, from_int16(raw, n)
+
+
+def from_int16(raw, nchannels):
+    scale = 1.0 / 32768.0
+    return [array.array("d", (v * scale for v in raw[c::nchannels])) for c in range(nchannels)]
+
+
+def write(path, rate, chans):
+    n = len(chans)
+    out = array.array("h", bytes(2 * n * len(chans[0])))
+    for c, x in enumerate(chans):
+        out[c::n] = array.array("h", (max(-32767, min(32767, round(v * 32768.0))) for v in x))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(n)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(out.tobytes())
+
+
+def _biquad(x, b, a):
+    b0, b1, b2 = b
+    a1, a2 = a
+    y = array.array("d", bytes(8 * len(x)))
+    x1 = x2 = y1 = y2 = 0.0
+    for i, v in enumerate(x):
+        o = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, v, y1, o
+        y[i] = o
+    return y
+
+
+def k_weighted(x, rate):
+    """The meter's two filters (a high shelf for the head, a high pass), at any rate."""
+    k = math.tan(math.pi * 1681.974450955533 / rate)
+    vh = 10 ** (3.999843853973347 / 20)
+    vb = vh ** 0.4996667741545416
+    q = 0.7071752369554196
+    a0 = 1 + k / q + k * k
+    shelf = _biquad(x, ((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+                        (vh - vb * k / q + k * k) / a0),
+                    (2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0))
+    k = math.tan(math.pi * 38.13547087602444 / rate)
+    q = 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    return _biquad(shelf, (1.0, -2.0, 1.0), (2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0))
+
+
+def _lufs(power):
+    return -0.691 + 10 * math.log10(power) if power > 0 else float("-inf")
+
+
+def loudness(chans, rate):
+    """Integrated loudness in LUFS. A sound shorter than one block is measured as one block of its
+    own length, so that a click or a pop still has a loudness."""
+    n = len(chans[0])
+    block = min(n, round(BLOCK * rate))
+    if block == 0:
+        return float("-inf")
+    step = round(STEP * rate) if n >= round(BLOCK * rate) else block
+    powers = [0.0] * (1 + (n - block) // step)
+    for x in chans:
+        acc = array.array("d", [0.0])
+        total = 0.0
+        for v in k_weighted(x, rate):
+            total += v * v
+            acc.append(total)
+        for j in range(len(powers)):
+            s = j * step
+            powers[j] += (acc[s + block] - acc[s]) / block
+    kept = [p for p in powers if _lufs(p) > ABSOLUTE_GATE]
+    if not kept:
+        return float("-inf")
+    gate = _lufs(sum(kept) / len(kept)) + RELATIVE_GATE
+    kept = [p for p in kept if _lufs(p) > gate]
+    return _lufs(sum(kept) / len(kept))
+
+
+def peak(chans):
+    return max((max(x, default=0.0), -min(x, default=0.0)) for x in chans)[0] if chans else 0.0
+
+
+def db(v):
+    return 20 * math.log10(v) if v > 0 else float("-inf")
+
+
+def start(chans, rate, below_peak=30.0):
+    """Seconds before the sound first comes within `below_peak` dB of its own peak."""
+    top = max(max(abs(v) for v in x) if len(x) else 0.0 for x in chans)
+    if top == 0:
+        return float("inf")
+    limit = top * 10 ** (-below_peak / 20)
+    first = min(next((i for i, v in enumerate(x) if abs(v) >= limit), len(x)) for x in chans)
+    return first / rate
+
+
+def seam_jump(chans, rate, around=0.005):
+    """How much the step from a loop's last sample to its first exceeds the largest step within
+    `around` seconds on either side of the seam (below 1: the seam is as smooth as the sound)."""
+    m = max(2, round(around * rate))
+    worst = 0.0
+    for x in chans:
+        wrap = list(x[-m:]) + list(x[:m])
+        steps = [abs(b - a) for a, b in zip(wrap, wrap[1:])]
+        jump = steps[m - 1]
+        local = max(steps[:m - 1] + steps[m:])
+        worst = max(worst, jump / max(local, 1e-4))
+    return worst
+
+
+def close_loop(chans, samples, xfade, fade_in=True):
+    """The first `samples` samples made into a seamless loop: the sound past the loop's end (which
+    must be `xfade` samples long at least) is faded out into its beginning, so the last sample
+    runs on into the first as it ran on into the next. With `fade_in` the beginning fades in
+    under it at equal power (for a sound that goes on across the seam, such as a tune or running
+    water); without, it is added to a beginning that keeps its attack (for strokes or steps, whose
+    loop starts with one)."""
+    out = []
+    for x in chans:
+        if len(x) < samples + xfade:
+            raise ValueError("a loop of %d samples needs %d more to close" % (samples, xfade))
+        y = array.array("d", x[:samples])
+        for i in range(xfade):
+            t = (i + 0.5) / xfade * math.pi / 2
+            y[i] = x[i] * (math.sin(t) if fade_in else 1.0) + x[samples + i] * math.cos(t)
+        out.append(y)
+    return out
+
+
+def limit(chans, rate, ceiling, loop=False, lookahead=0.002):
+    """Peaks over the ceiling brought down with a smooth gain: the gain is the lowest need within
+    the lookahead on either side, averaged over the lookahead again, so it has settled at each
+    peak and never steps. A loop's gain wraps round its seam."""
+    n = len(chans[0])
+    w = max(1, round(lookahead * rate))
+    if loop:
+        pad = min(2 * w, n)
+        wrapped = [array.array("d", x[n - pad:]) + x + array.array("d", x[:pad]) for x in chans]
+        return [y[pad:pad + n] for y in limit(wrapped, rate, ceiling, False, lookahead)]
+    need = {}
+    for x in chans:
+        for i, v in enumerate(x):
+            if abs(v) > ceiling:
+                need[i] = min(need.get(i, 1.0), ceiling / abs(v))
+    if not need:
+        return chans
+    gain = array.array("d", [1.0]) * n
+    for a, b in _clusters(sorted(need), 4 * w + 1):  # apart, so their ranges never meet
+        lo, hi = max(0, a - 2 * w), min(n, b + 2 * w + 1)
+        low = _sliding_min([need.get(j, 1.0) for j in range(lo, hi)], w)
+        acc = [0.0]
+        for v in low:
+            acc.append(acc[-1] + v)
+        for k in range(lo, hi):
+            # beyond the cluster the need is 1; beyond the sound there is nothing to count
+            s, e = max(0, k - w), min(n, k + w + 1)
+            inside = acc[min(e, hi) - lo] - acc[max(s, lo) - lo]
+            gain[k] = (inside + max(0, lo - s) + max(0, e - hi)) / (e - s)
+    return [array.array("d", (v * g for v, g in zip(x, gain))) for x in chans]
+
+
+def _sliding_min(values, w):
+    """The least of values[k - w .. k + w] for each k (a window clipped at the ends)."""
+    out, window = [], collections.deque()
+    for i in range(len(values) + w):
+        if i < len(values):
+            while window and values[window[-1]] >= values[i]:
+                window.pop()
+            window.append(i)
+        k = i - w
+        if k >= 0:
+            while window[0] < k - w:
+                window.popleft()
+            out.append(values[window[0]])
+    return out
+
+
+def _clusters(points, gap):
+    """Runs of sorted points no more than `gap` apart, as (first, last)."""
+    runs = []
+    for p in points:
+        if runs and p - runs[-1][1] <= gap:
+            runs[-1][1] = p
+        else:
+            runs.append([p, p])
+    return runs
+
+
+def scaled(chans, factor):
+    return [array.array("d", (v * factor for v in x)) for x in chans]
+
+
+def level(chans, rate, target, ceiling_db, loop=False, rounds=4):
+    """The sound at `target` LUFS with its peaks at or under `ceiling_db` dBFS. Limiting takes a
+    little loudness away, so the gain is found again on what the limiter left."""
+    ceiling = 10 ** (ceiling_db / 20)
+    now = loudness(chans, rate)
+    if now == float("-inf"):
+        raise ValueError("the sound is silent")
+    src, gain_db = chans, target - now
+    for _ in range(rounds):
+        out = limit(scaled(src, 10 ** (gain_db / 20)), rate, ceiling, loop)
+        miss = target - loudness(out, rate)
+        if abs(miss) < 0.1:
+            break
+        gain_db += miss
+    return out
