@@ -8,6 +8,9 @@ PACKAGES=(
   libbox2d-dev libjansson-dev libcurl4-openssl-dev libsqlite3-dev libtinyxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
   librsvg2-bin librsvg2-dev espeak-ng sox libsox-fmt-mp3 lame
+  # the sounds: voices by Festival's HTS voice, the music written as notes (abcmidi) and played
+  # by FluidSynth with the General MIDI soundfont
+  festival festvox-us-slt-hts abcmidi fluidsynth fluid-soundfont-gm
   xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0
   fonts-leckerli-one fonts-lobster fonts-quicksand fonts-sil-andika
 )

@@ -35,7 +35,9 @@ def write(path, rate, chans):
     n = len(chans)
     out = array.array("h", bytes(2 * n * len(chans[0])))
     for c, x in enumerate(chans):
-        out[c::n] = array.array("h", (max(-32767, min(32767, round(v * 32768.0))) for v in x))
+        # floor(v + 0.5) rounds; the clamp keeps a full-scale sample from wrapping
+        out[c::n] = array.array("h", [min(32767, max(-32767, math.floor(v * 32768.0 + 0.5)))
+                                      for v in x])
     with wave.open(path, "wb") as w:
         w.setnchannels(n)
         w.setsampwidth(2)
@@ -43,32 +45,43 @@ def write(path, rate, chans):
         w.writeframes(out.tobytes())
 
 
-def _biquad(x, b, a):
-    b0, b1, b2 = b
-    a1, a2 = a
-    y = array.array("d", bytes(8 * len(x)))
-    x1 = x2 = y1 = y2 = 0.0
-    for i, v in enumerate(x):
-        o = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
-        x2, x1, y2, y1 = x1, v, y1, o
-        y[i] = o
-    return y
-
-
-def k_weighted(x, rate):
-    """The meter's two filters (a high shelf for the head, a high pass), at any rate."""
+def _k_filters(rate):
+    """The meter's two filters (a high shelf for the head, a high pass) at any rate, as
+    (b0, b1, b2, a1, a2) each."""
     k = math.tan(math.pi * 1681.974450955533 / rate)
     vh = 10 ** (3.999843853973347 / 20)
     vb = vh ** 0.4996667741545416
     q = 0.7071752369554196
     a0 = 1 + k / q + k * k
-    shelf = _biquad(x, ((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
-                        (vh - vb * k / q + k * k) / a0),
-                    (2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0))
+    shelf = ((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+             2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0)
     k = math.tan(math.pi * 38.13547087602444 / rate)
     q = 0.5003270373238773
     a0 = 1 + k / q + k * k
-    return _biquad(shelf, (1.0, -2.0, 1.0), (2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0))
+    high_pass = (1.0, -2.0, 1.0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0)
+    return shelf, high_pass
+
+
+def _k_energy(x, rate):
+    """The running sum of the K-weighted signal's squares: acc[i] is the sum over x[:i]. Both
+    filters and the sum in one pass, since this is where the meter spends its time."""
+    (b0, b1, b2, a1, a2), (c0, c1, c2, d1, d2) = _k_filters(rate)
+    acc = array.array("d", bytes(8 * (len(x) + 1)))
+    x1 = x2 = y1 = y2 = z1 = z2 = total = 0.0
+    i = 0
+    for v in x:
+        y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        z = c0 * y + c1 * y1 + c2 * y2 - d1 * z1 - d2 * z2
+        x2 = x1
+        x1 = v
+        y2 = y1
+        y1 = y
+        z2 = z1
+        z1 = z
+        total += z * z
+        i += 1
+        acc[i] = total
+    return acc
 
 
 def _lufs(power):
@@ -85,11 +98,7 @@ def loudness(chans, rate):
     step = round(STEP * rate) if n >= round(BLOCK * rate) else block
     powers = [0.0] * (1 + (n - block) // step)
     for x in chans:
-        acc = array.array("d", [0.0])
-        total = 0.0
-        for v in k_weighted(x, rate):
-            total += v * v
-            acc.append(total)
+        acc = _k_energy(x, rate)
         for j in range(len(powers)):
             s = j * step
             powers[j] += (acc[s + block] - acc[s]) / block

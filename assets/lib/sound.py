@@ -20,6 +20,7 @@ import os
 import re
 import shlex
 import subprocess
+import sys
 
 from . import pcm
 
@@ -170,7 +171,9 @@ def tune(abc):
                  ["abc2midi", "{pfx}tune.abc", "-o", "{pfx}tune.mid"],
                  ["fluidsynth", "-ni", "-q", "-g", "0.6", "-r", str(RATE), "-F", "{pfx}render.wav",
                   SOUNDFONT, "{pfx}tune.mid"],
-                 SOX + ["{pfx}render.wav"] + SOX_WAV + ["{dst}"]])
+                 # the synthesiser renders on for seconds after the last note has died away
+                 SOX + ["{pfx}render.wav"] + SOX_WAV + ["{dst}", "reverse", "silence", "1",
+                                                         "0.01", "-65d", "reverse"]])
 
 
 def speech(text, voice="en-us+f3", speed=150, pitch=60, effects=""):
@@ -292,16 +295,24 @@ def _run(argv):
                                               r.stderr.decode(errors="replace").strip()))
 
 
+# Our own steps run in a process of their own, as the tools do: the generator makes its outputs
+# on threads, which Python's lock would otherwise hold to one core for the samples' work.
+_STEP_MAIN = ("import sys; sys.path.insert(0, %r); from lib import sound; sound.run_step(sys.argv[1:])"
+              % os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def run_step(argv):
+    """The entry of a step's process: exits 1 with the reason when the step fails."""
+    try:
+        STEPS[argv[0]](*argv[1:])
+    except (OSError, ValueError, RuntimeError) as e:
+        sys.exit("%s: %s" % (argv[0], e))
+
+
 def run_recipe(cmds, tmp, out):
     for c in cmds:
         argv = [a.replace("{tmp}", tmp).replace("{out}", out) for a in c]
-        if argv[0] not in STEPS:
-            _run(argv)
-            continue
-        try:
-            STEPS[argv[0]](*argv[1:])
-        except (OSError, ValueError) as e:
-            raise RuntimeError("%s failed: %s" % (argv[0], e))
+        _run([sys.executable, "-c", _STEP_MAIN] + argv if argv[0] in STEPS else argv)
 
 
 assert math.isclose(freq("A4"), 440.0) and round(freq("C4"), 2) == 261.63
