@@ -34,7 +34,6 @@ SOURCE_DIRS = ("art", "scenes", "particles", "sounds")
 MANIFEST = ".manifest.json"
 TOOL_VERSION_COMMANDS = {"rsvg-convert": ["rsvg-convert", "--version"],
                          "sox": ["sox", "--version"], "lame": ["lame", "--version"],
-                         "espeak-ng": ["espeak-ng", "--version"],
                          "text2wave": ["festival", "--version"], "abc2midi": ["abc2midi", "-ver"],
                          "fluidsynth": ["fluidsynth", "--version"]}
 

@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libjansson-dev libcurl4-openssl-dev libsqlite3-dev libtinyxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
-  librsvg2-bin librsvg2-dev espeak-ng sox libsox-fmt-mp3 lame
+  librsvg2-bin librsvg2-dev sox libsox-fmt-mp3 lame
   # the sounds: voices by Festival's HTS voice, the music written as notes (abcmidi) and played
   # by FluidSynth with the General MIDI soundfont
   festival festvox-us-slt-hts abcmidi fluidsynth fluid-soundfont-gm

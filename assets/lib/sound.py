@@ -176,13 +176,6 @@ def tune(abc):
                                                          "0.01", "-65d", "reverse"]])
 
 
-def speech(text, voice="en-us+f3", speed=150, pitch=60, effects=""):
-    """espeak-ng saying the text, brought to the common rate: only for what `voice` cannot say."""
-    return Part([["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w",
-                  "{pfx}raw.wav", text],
-                 SOX + ["{pfx}raw.wav"] + SOX_WAV + ["{dst}"] + shlex.split(effects)])
-
-
 class Sound:
     """A mix of parts, of a kind: "voice", "music" or "effect" (which may give its `loudness`).
 
@@ -197,6 +190,8 @@ class Sound:
             raise ValueError("a sound is a voice, music or an effect, not %r" % (kind,))
         if loudness is not None and kind != "effect":
             raise ValueError("voices and music share one loudness")
+        if loudness is not None and not EFFECT_RANGE[0] <= loudness <= EFFECT_RANGE[1]:
+            raise ValueError("an effect sits between %g and %g LUFS, not %g" % (EFFECT_RANGE + (loudness,)))
         self.kind, self.parts, self.length, self.edge = kind, [], length, edge
         self.attack = attack
         self.loudness = LOUDNESS.get(kind, EFFECT_LOUDNESS if loudness is None else loudness)
