@@ -41,6 +41,11 @@ TOOL_VERSION_COMMANDS = {"rsvg-convert": ["rsvg-convert", "--version"],
 def tool_version(tool):
     if tool == "pcm":
         return sound.pcm_version()
+    if tool == "soundfont":
+        try:
+            return "%d bytes" % os.path.getsize(sound.SOUNDFONT)
+        except OSError:
+            return "missing"
     try:
         r = subprocess.run(TOOL_VERSION_COMMANDS[tool], capture_output=True, text=True)
         return (r.stdout or r.stderr).strip().splitlines()[0]

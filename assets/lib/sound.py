@@ -271,9 +271,13 @@ STEPS = {"@write": _write_step, "@loop": _loop_step, "@encode": _encode_step}
 
 
 def tools(cmds):
-    """The programs a recipe runs ("pcm" for the steps of our own; encoding runs lame)."""
+    """The programs and data a recipe uses ("pcm" for the steps of our own; encoding runs lame)."""
     found = {"pcm" if c[0] in STEPS else c[0] for c in cmds}
-    return sorted(found | ({"lame"} if any(c[0] == "@encode" for c in cmds) else set()))
+    if any(c[0] == "@encode" for c in cmds):
+        found.add("lame")
+    if "fluidsynth" in found:
+        found.add("soundfont")      # its instruments are part of what the tune sounds like
+    return sorted(found)
 
 
 def pcm_version():
