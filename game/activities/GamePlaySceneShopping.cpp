@@ -292,7 +292,10 @@ Steps GamePlaySceneShopping::scannedSteps() {
 
 Steps GamePlaySceneShopping::paidSteps() {
     return {
-        {1.f, [this] { packing->runAction(act::fadeIn(1.f)); }},
+        {1.f, [this] {
+             packing->setVisible(true);
+             packing->runAction(act::fadeIn(1.f));
+         }},
         {1.f, [this] { packingTimeline->play("itemAni0", true); packingItem[0]->enabled = true; }},
     };
 }
@@ -319,6 +322,10 @@ Steps GamePlaySceneShopping::packedSteps(int item) {
     return {
         {1.f, [this] { playRandomVoice(); endParticle->resetSystem(); }},
         {2.f, [this] { packing->runAction(act::fadeOut(1.f)); }},
-        {1.f, [this] { levelComplete(); }},
+        {1.f, [this] {
+             // Faded out, it is not drawn at all.
+             packing->setVisible(false);
+             levelComplete();
+         }},
     };
 }

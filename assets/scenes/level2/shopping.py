@@ -7,7 +7,8 @@ touch ("dummyitem"), the bubble, and the checkout and packing panels waiting to 
 
 The main timeline: "itemAni" + i wiggles the wanted thing and pulses its ring; "Empty" + i is
 the thing taken off the shelf (a sparkle where it stood, the basket glowing "in here"; the
-thing itself is in the finger, so no track moves it); "PaymentBgCome" slides the checkout up.
+thing itself is in the finger, so no track moves it); "PaymentBgCome" slides the checkout up
+and then hides the shop it covers.
 Rings are shown and hidden by the game only.
 """
 
@@ -90,7 +91,9 @@ def tree(sc):
     root.add(instance("PopUpBg", "ShoppingPopUp.csb", position=L.BUBBLE, anchor=(0, 0), z=7))
     root.add(instance("PaymentBg", "ShoppingPayment.csb", position=(0, -960), anchor=(0, 0),
                       size=(640, 960), z=10))
-    root.add(Act.panel("paymentDoneBg", "ShoppingPaymentDone.csb", z=11, opacity=0))
+    # transparent, and hidden too until the game fades it in: a see-through screen would still
+    # cost every pixel of it in each frame
+    root.add(Act.panel("paymentDoneBg", "ShoppingPaymentDone.csb", z=11, opacity=0, visible=False))
 
 
 def build(out):
@@ -125,4 +128,7 @@ def build(out):
     a, b = PAYMENT_COME
     tl.animation("PaymentBgCome", a, b)
     tl.keys("PaymentBg", "position", [(a, (0, -960), "backOut"), (b, (0, 0))])
+    # the checkout covers the whole shop once it is up: the shop need not be drawn behind it
+    for covered in ("BackBg", "Girl"):
+        tl.keys(covered, "visible", [(a, True), (b, False)])
     out.scene("scenes/Shopping.csb", sc)
