@@ -150,20 +150,31 @@ def packing_room():
 
 
 def open_bag_back():
-    """The big open bag seen from the front, the inside showing: its back wall."""
+    """The big open bag seen from the front, its inside showing: the back wall in shadow, the
+    side walls catching the light, the rim and the rope handles."""
+    inside = P.mix(P.ROSE, P.LILAC, 0.35)
     return _doc(460, 460,
-                S.path("M 120 90 C 120 4 340 4 340 90", fill="none", stroke=P.OUTLINE, width=16),
-                S.path("M 120 90 C 120 4 340 4 340 90", fill="none", stroke=P.SUN, width=8),
-                S.path("M 30 60 L 430 60 L 420 440 L 40 440 Z", fill=P.lighter(P.ROSE, 0.3), width=6),
-                S.path("M 30 60 L 430 60 L 426 110 L 34 110 Z", fill=P.ROSE, width=5))
+                S.path("M 130 78 C 130 0 330 0 330 78", fill="none", stroke=P.OUTLINE, width=16),
+                S.path("M 130 78 C 130 0 330 0 330 78", fill="none", stroke=P.SUN, width=8),
+                S.polygon([(40, 70), (420, 70), (440, 350), (20, 350)], fill=inside, width=6),
+                S.polygon([(40, 70), (78, 92), (70, 350), (20, 350)], fill=P.lighter(inside, 0.35),
+                          stroke=None),
+                S.polygon([(420, 70), (382, 92), (390, 350), (440, 350)], fill=P.lighter(inside, 0.2),
+                          stroke=None),
+                S.path("M 78 92 L 382 92", fill="none", stroke=P.darker(inside, 0.15), width=4),
+                S.rect(28, 56, 404, 26, r=10, fill=P.ROSE, width=5),
+                S.circle(130, 70, 7, fill=P.SUN, width=3), S.circle(330, 70, 7, fill=P.SUN, width=3))
 
 
 def open_bag_front():
-    """The bag's low front panel, laid over what is packed so it sits inside."""
+    """The bag's front, a little wider than its back for the perspective, laid over what is
+    packed so it sits inside: a folded cuff, a big heart."""
     return _doc(480, 170,
-                S.path("M 10 10 L 470 10 L 456 166 L 24 166 Z", fill=P.BLUSH, width=6),
-                S.path(S.heart_path(240, 86, 34), fill=P.ROSE, width=5),
-                S.path("M 40 30 L 440 30", fill="none", stroke=P.WHITE, width=5, opacity=0.6))
+                S.path("M 10 8 L 470 8 L 452 166 L 28 166 Z", fill=P.BLUSH, width=6),
+                S.path("M 10 8 L 470 8 L 467 38 L 13 38 Z", fill=P.ROSE, width=5),
+                S.path(S.heart_path(240, 98, 32), fill=P.ROSE, width=5),
+                S.gloss(90, 90, 16, 36, opacity=0.35),
+                S.path("M 30 22 L 450 22", fill="none", stroke=P.WHITE, width=4, opacity=0.5))
 
 
 def bag_glow():
