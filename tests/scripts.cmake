@@ -4,6 +4,7 @@
 #   pellavine_script_test(NAME name SCRIPT file
 #                         [BINARY target-or-path]   (default: pellavine)
 #                         [ARGS args...]            (after the standard ones)
+#                         [LAUNCHER command...]     (runs the binary: the command, then the binary)
 #                         [LABELS labels...]
 #                         [EXIT_CODE n]             (default 0)
 #                         [STDERR_MATCH regex...]   (each must match the error output)
@@ -13,13 +14,16 @@
 #                         [ENVIRONMENT VAR=value...])
 #
 # Every tests/scripts/**/*.pvs whose first line is "#! ARGS..." is registered with the pellavine
-# binary and those arguments, as script_<path with / as _>.
+# binary and those arguments, as script_<path with / as _>. Arguments holding "@PROMO_SERVER@"
+# run the game against tools/promo_server.py, started for the run on a free port of 127.0.0.1
+# and stopped after it; a line "#@ ARGS..." gives the server arguments of its own
+# ("#@ --hostile truncated").
 
 set(PELLAVINE_SCRIPT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/engine/automation/run_script.cmake)
 
 function(pellavine_script_test)
   cmake_parse_arguments(PARSE_ARGV 0 S "" "NAME;SCRIPT;BINARY;EXIT_CODE;OUTPUT_FILE"
-                        "ARGS;LABELS;STDERR_MATCH;TRACE_MATCH;TRACE_LACKS;ENVIRONMENT")
+                        "ARGS;LABELS;STDERR_MATCH;TRACE_MATCH;TRACE_LACKS;ENVIRONMENT;LAUNCHER")
   if(NOT S_NAME OR NOT S_SCRIPT)
     message(FATAL_ERROR "pellavine_script_test needs NAME and SCRIPT")
   endif()
@@ -50,7 +54,7 @@ function(pellavine_script_test)
   script_setting(ASSETS "${PELLAVINE_ASSET_DIR}")
   script_setting(EXIT_CODE "${S_EXIT_CODE}")
   script_setting(OUTPUT_FILE "${S_OUTPUT_FILE}")
-  foreach(list ARGS STDERR_MATCH TRACE_MATCH TRACE_LACKS)
+  foreach(list ARGS STDERR_MATCH TRACE_MATCH TRACE_LACKS LAUNCHER)
     string(APPEND content "set(${list})\n")
     foreach(item IN LISTS S_${list})
       string(APPEND content "list(APPEND ${list} [==[${item}]==])\n")
@@ -93,5 +97,17 @@ foreach(script ${GAME_SCRIPTS})
   if(body MATCHES "(^|\n)shot ")
     set(environment ASAN_OPTIONS=detect_leaks=0)
   endif()
-  pellavine_script_test(NAME ${name} SCRIPT ${script} ARGS ${args} ENVIRONMENT ${environment})
+  set(launcher)
+  if(args MATCHES "@PROMO_SERVER@")
+    string(REGEX MATCH "\n#@[^\r\n]*" server_line "${body}")
+    set(server_args)
+    if(server_line)
+      string(SUBSTRING "${server_line}" 3 -1 server_args)
+      separate_arguments(server_args UNIX_COMMAND "${server_args}")
+    endif()
+    set(launcher ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/promo_server.py
+                 --pictures ${PELLAVINE_ASSET_DIR}/promoserver ${server_args} --run)
+  endif()
+  pellavine_script_test(NAME ${name} SCRIPT ${script} ARGS ${args} ENVIRONMENT ${environment}
+                        LAUNCHER ${launcher})
 endforeach()

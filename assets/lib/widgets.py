@@ -76,6 +76,27 @@ def speaker(on=True, fill=P.WHITE):
     return body + cross
 
 
+def door_out(fill=P.WHITE):
+    """An open door with an arrow going out of it: leaving."""
+    return (S.rect(22, 18, 34, 58, r=4, fill=P.darker(P.PEACH, 0.35), width=4) +
+            S.polygon([(22, 18), (40, 26), (40, 84), (22, 76)], fill=fill, width=4) +
+            S.circle(35, 52, 3, fill=P.OUTLINE, stroke=None) +
+            S.polygon([(50, 40), (66, 40), (66, 30), (84, 47), (66, 64), (66, 54), (50, 54)],
+                      fill=fill, width=4))
+
+
+def heart(fill=P.WHITE):
+    """A plump heart: staying, liking it here."""
+    return (S.path(S.heart_path(50, 48, 27), fill=fill, width=4) +
+            S.ellipse(38, 36, 6, 4, fill=P.WHITE, stroke=None, opacity=0.6))
+
+
+def star(fill=P.SUN):
+    """A five-pointed star with a shine."""
+    return (S.polygon(S.star_points(50, 50, 34, 15), fill=fill, width=4) +
+            S.ellipse(42, 38, 6, 4, fill=P.WHITE, stroke=None, opacity=0.7))
+
+
 def card(w, h, fill=P.CREAM, r=36, rim=None):
     """A soft rounded panel with a darker lower rim, like a sticker on the screen."""
     rim = rim or P.darker(fill, 0.12)

@@ -1,8 +1,10 @@
 #include "headless_loop.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "../automation/script.h"
 #include "../automation/script_driver.h"
@@ -11,12 +13,19 @@
 #include "../core/log.h"
 #include "../core/trace.h"
 #include "../core/view.h"
+#include "../platform/network_activity.h"
 #include "../render/renderer.h"
 #include "runner.h"
 
 namespace eng {
 
-HeadlessStage::HeadlessStage(bool drawEveryFrame) : drawEveryFrame_(drawEveryFrame) {}
+namespace {
+// Enough for any number of answers from a server on this machine; a stuck one costs it once.
+constexpr double kNetworkPatienceSeconds = 8.0;
+}  // namespace
+
+HeadlessStage::HeadlessStage(bool drawEveryFrame)
+    : drawEveryFrame_(drawEveryFrame), networkPatienceLeft_(kNetworkPatienceSeconds) {}
 
 HeadlessStage::~HeadlessStage() = default;
 
@@ -40,7 +49,18 @@ Renderer* HeadlessStage::renderer(std::string& error) {
     return renderer_.get();
 }
 
+void HeadlessStage::awaitNetwork() {
+    using Clock = std::chrono::steady_clock;
+    if (networkPatienceLeft_ <= 0 || transfersInFlight() == 0) return;
+    Clock::time_point start = Clock::now();
+    while (transfersInFlight() > 0 &&
+           std::chrono::duration<double>(Clock::now() - start).count() < networkPatienceLeft_)
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    networkPatienceLeft_ -= std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void HeadlessStage::stepFrame() {
+    awaitNetwork();
     Director* director = Director::getInstance();
     director->step(static_cast<float>(director->getAnimationInterval()));
     bool capturing = ScreenCapture::hasPending();

@@ -1,6 +1,9 @@
 // The headless loop: frames stepped as fast as they come, by the Director's interval. A frame
 // is drawn (offscreen, at the frame size) only when something needs it: a script's shot, a
-// pending screen capture, or --draw for every frame.
+// pending screen capture, or --draw for every frame. The clock waits for the network: while an
+// HTTP request or a download is on the wire, no frame is stepped (up to a few seconds of real
+// time over the run, so a server that never answers cannot hold a run for ever), and a local
+// server's answers land on the same frame in every run.
 #pragma once
 
 #include <memory>
@@ -33,7 +36,10 @@ private:
     // Made on first use and kept for the run; null (with the reason) when it cannot be made.
     Renderer* renderer(std::string& error);
 
+    void awaitNetwork();
+
     bool drawEveryFrame_;
+    double networkPatienceLeft_;  // seconds of real time
     std::unique_ptr<Renderer> renderer_;
     std::string rendererError_;
 };

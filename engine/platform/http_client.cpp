@@ -13,10 +13,11 @@ namespace {
 
 // An answer larger than this is cut off and reported as a failure, so a wrong URL cannot
 // fill memory; the feeds the game fetches are a few kilobytes.
-constexpr size_t kMaxBodyBytes = 16u * 1024u * 1024u;
+constexpr size_t kDefaultMaxBodyBytes = 16u * 1024u * 1024u;
 
 struct Exchange {
     HttpRequest request;
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;
     std::string body;
     bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
@@ -25,7 +26,7 @@ struct Exchange {
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
     auto* exchange = static_cast<Exchange*>(user);
     size_t bytes = size * count;
-    if (exchange->body.size() + bytes > kMaxBodyBytes) {
+    if (exchange->body.size() + bytes > exchange->maxBodyBytes) {
         exchange->tooLarge = true;
         return 0;  // aborts the transfer
     }
@@ -76,11 +77,13 @@ size_t HttpClient::pendingCount() const { return impl_->shared->pending; }
 void HttpClient::send(HttpRequest request) {
     auto exchange = std::make_shared<Exchange>();
     exchange->request = std::move(request);
+    if (exchange->request.maxBodyBytes) exchange->maxBodyBytes = exchange->request.maxBodyBytes;
     std::shared_ptr<Impl::Shared> shared = impl_->shared;
     ++shared->pending;
 
     CURL* easy = newWebTransfer(exchange->request.url, static_cast<long>(impl_->connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(impl_->readTimeout));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(exchange->maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, exchange.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, exchange->error);
@@ -94,7 +97,8 @@ void HttpClient::send(HttpRequest request) {
             response->succeeded = response->status >= 200 && response->status < 300;
             response->body = std::move(exchange->body);
         } else {
-            response->error = exchange->tooLarge   ? "answer larger than the client takes"
+            bool tooLarge = exchange->tooLarge || result == CURLE_FILESIZE_EXCEEDED;
+            response->error = tooLarge             ? "answer larger than the client takes"
                               : exchange->error[0] ? exchange->error
                                                    : curl_easy_strerror(result);
         }

@@ -2,7 +2,8 @@
 // frames (through the scheduler's main-thread queue). Shutting the client down drops every
 // pending request; their callbacks never run. Emits the trace event "http" (status 0 for a
 // failure to connect or a timeout). Only http and https addresses are fetched, redirects
-// included; an answer over 16 MiB is a failure. Timeouts are taken when a request is sent.
+// included; an answer over its request's cap (16 MiB unless set) is a failure, refused at once
+// when its announced length is over. Timeouts are taken when a request is sent.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,7 @@ struct HttpRequest {
     std::string url;
     std::string tag;
     std::function<void(const HttpResponse&)> callback;
+    size_t maxBodyBytes = 0;  // 0: the client's cap
 };
 
 class HttpClient {

@@ -1,9 +1,23 @@
 #include "engine/platform/transfer_worker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
+#include "engine/platform/network_activity.h"
+
 namespace eng {
+
+namespace {
+std::atomic<size_t> inFlight{0};
+
+void cleanUp(CURL* easy) {
+    curl_easy_cleanup(easy);
+    --inFlight;
+}
+}  // namespace
+
+size_t transfersInFlight() { return inFlight; }
 
 void ensureCurlReady() {
     static std::once_flag once;
@@ -36,11 +50,12 @@ TransferWorker::~TransferWorker() {
     }
     curl_multi_wakeup(multi_);
     thread_.join();
-    for (Transfer& t : incoming_) curl_easy_cleanup(t.easy);
+    for (Transfer& t : incoming_) cleanUp(t.easy);
     curl_multi_cleanup(multi_);
 }
 
 void TransferWorker::add(CURL* easy, Finished finished) {
+    ++inFlight;
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back({easy, std::move(finished)});
@@ -59,7 +74,7 @@ void TransferWorker::cancelAll() {
 void TransferWorker::dropRunning() {
     for (Transfer& t : running_) {
         curl_multi_remove_handle(multi_, t.easy);
-        curl_easy_cleanup(t.easy);
+        cleanUp(t.easy);
     }
     running_.clear();
 }
@@ -79,7 +94,7 @@ void TransferWorker::run() {
             }
             added.swap(incoming_);
         }
-        for (Transfer& t : droppedIncoming) curl_easy_cleanup(t.easy);
+        for (Transfer& t : droppedIncoming) cleanUp(t.easy);
         droppedIncoming.clear();  // their Finished (and what it holds) go here, off the lock
 
         for (Transfer& t : added) {
@@ -100,8 +115,8 @@ void TransferWorker::run() {
             Transfer done = std::move(*it);
             running_.erase(it);
             curl_multi_remove_handle(multi_, easy);
-            done.finished(easy, result);
-            curl_easy_cleanup(easy);
+            done.finished(easy, result);  // queues the answer before the count drops
+            cleanUp(easy);
         }
         // Woken at once by add(), cancelAll() and the destructor; the cap keeps timeouts ticking.
         curl_multi_poll(multi_, nullptr, 0, 200, nullptr);

@@ -1,7 +1,6 @@
 #include "engine/platform/url_opener.h"
 
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <thread>
 
@@ -12,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/trace.h"
+#include "engine/platform/web_address.h"
 
 extern char** environ;
 
@@ -21,17 +21,6 @@ namespace {
 
 constexpr const char* kTag = "url";
 std::atomic<UrlOpener::Mode> currentMode{UrlOpener::Mode::RecordOnly};
-
-bool hasWebScheme(const std::string& url) {
-    auto startsWith = [&](const char* scheme) {
-        size_t n = std::strlen(scheme);
-        if (url.size() <= n) return false;
-        for (size_t i = 0; i < n; ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
-}
 
 // A link with a control character (a newline, a NUL) is no link a page would hold.
 bool isPlainText(const std::string& url) {
@@ -63,7 +52,7 @@ UrlOpener::Mode UrlOpener::mode() { return currentMode; }
 bool UrlOpener::open(const std::string& url) {
     trace::emit("url", {{"url", url}});
     if (currentMode == Mode::RecordOnly) return false;
-    if (!hasWebScheme(url)) {
+    if (!isWebAddress(url)) {
         log::info(kTag, "no handler for %s", url.c_str());
         return false;
     }

@@ -15,6 +15,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/timeline.h"
+#include "promotion/exitMenu.h"
 #include "screens/GamePlaySceneSelection.h"
 #include "screens/LevelUp.h"
 
@@ -173,9 +174,13 @@ void ActivityScene::LoadButton() {
 
 // --- entered and started ------------------------------------------------------------------------
 
+// With no menu and the scene as its layer, and no global z of its own; it holds the scene's
+// touches off for the first 3 s, whatever the scene's own entry does.
 void ActivityScene::createExitMenu() {
-    // The exit menu is made here, at z row_.exitMenuZ, once it exists; until then the back key
-    // does nothing over an activity.
+    if (exitMenuLayer) return;
+    std::shared_ptr<exitMenu> menu = exitMenu::createExitMenu(nullptr, this);
+    if (!menu) return;
+    exitMenuLayer = static_cast<eng::Layer*>(addChild(std::move(menu), row_.exitMenuZ));
 }
 
 void ActivityScene::onEnter() {

@@ -135,7 +135,7 @@ protected:
 
 private:
     // The back key's exit menu belongs over the scene from its entry on; this is the one place it
-    // is made. Until the exit menu exists it makes nothing.
+    // is made, for every activity.
     void createExitMenu();
     void leaveForMap();
     void leaveForNextLevel();

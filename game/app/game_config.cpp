@@ -51,6 +51,8 @@ void addGameFlags(eng::Runner& runner) {
     runner.addFlag("--seed", "", "N", "the random seed (default: fixed headless, the clock in a window)");
     runner.addFlag("--photos-dir", "", "DIR", "where photos are kept (default: the pictures folder)");
     runner.addFlag("--test-screens", "no", "yes|no", "also offer the screens that only tests start");
+    runner.addFlag("--promo-server", "", "URL",
+                   "the promotion server's base address (none: the game asks no server)");
 }
 
 bool readGameConfig(const std::map<std::string, std::string>& flags, bool headless, GameConfig& config,
@@ -70,6 +72,7 @@ bool readGameConfig(const std::map<std::string, std::string>& flags, bool headle
     config.seed = *seed;
     config.photosDir = valueOf(flags, "--photos-dir");
     config.testScreens = valueOf(flags, "--test-screens") == "yes";
+    config.promoServer = valueOf(flags, "--promo-server");
     return true;
 }
 

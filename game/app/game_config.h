@@ -19,6 +19,7 @@ struct GameConfig {
     uint64_t seed = 1;      // the random source's start
     std::string photosDir;  // "" for the pictures folder
     bool testScreens = false;
+    std::string promoServer;  // the promotion server's base address; "" for none
 };
 
 // Every flag of the game, with its default, for the runner's parser and usage.

@@ -16,6 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
+#include "promotion/exitMenu.h"
 #include "screens/LevelUp.h"
 #include "screens/MainMenu.h"
 
@@ -125,9 +126,14 @@ void GamePlaySceneSelection::onEnter() {
     createExitMenu();
 }
 
+// Over the map, with no menu and the map as its layer; it turns touches back on 3 s after it is
+// made, before the map's own opening does.
 void GamePlaySceneSelection::createExitMenu() {
-    // Over the map, with no menu and the map as its layer, at global z 10 and local z 30; it
-    // also turns touches back on 3 s after it is made. Until it exists the opening does that.
+    if (exitMenuLayer) return;
+    std::shared_ptr<exitMenu> menu = exitMenu::createExitMenu(nullptr, this);
+    if (!menu) return;
+    menu->setGlobalZOrder(10.f);
+    exitMenuLayer = static_cast<eng::Layer*>(addChild(std::move(menu), 30));
 }
 
 void GamePlaySceneSelection::onEnterTransitionDidFinish() {

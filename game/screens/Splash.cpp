@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
+#include "promotion/Promotion.h"
 #include "screens/MainMenu.h"
 
 namespace act = eng::act;
@@ -72,9 +73,7 @@ void Splash::resetPromotionState() {
     stored::downloadThumbImageComplete.set(false);
 }
 
-// The one place the promotion feed's fetch starts, once the feed exists; until then the splash
-// only times the fetch's window.
-void Splash::startPromotionFetch() {}
+void Splash::startPromotionFetch() { Promotion::instance()->callForLinks(); }
 
 void Splash::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();

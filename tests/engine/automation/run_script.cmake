@@ -1,5 +1,6 @@
 # Runs one script test (cmake -DCONFIG=<file> -P run_script.cmake): a fresh data folder, the
-# binary headless with the script and the trace, then the exit status and the patterns checked.
+# binary headless with the script and the trace (behind a launcher, when one is set), then the
+# exit status and the patterns checked.
 include(${CONFIG})
 
 file(REMOVE_RECURSE "${DATA_DIR}")
@@ -12,7 +13,7 @@ if(OUTPUT_FILE)
 endif()
 
 execute_process(
-  COMMAND "${BINARY_FILE}" --headless --assets "${ASSETS}" --data-dir "${DATA_DIR}"
+  COMMAND ${LAUNCHER} "${BINARY_FILE}" --headless --assets "${ASSETS}" --data-dir "${DATA_DIR}"
           --script "${SCRIPT}" --trace "${TRACE}" ${ARGS}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

@@ -73,6 +73,7 @@ protected:
             return layer->initWithPhysicsWorld(world) ? layer : nullptr;
         });
         director()->runWithScene(scene);
+        advance(3.0);  // the exit menu holds every touch for the scene's first 3 s
     }
 
     eng::Vec2 middleOfButton(const char* name) const { return middleOf(activity->button(name)); }
@@ -160,7 +161,7 @@ TEST_P(FrameworkRows, LevelCompleteHidesTheButtonsAndOpensThePopupForItsLevel) {
     EXPECT_FALSE(activity->button("homeButton")->isVisible());
     EXPECT_FALSE(activity->button("nextButton")->isVisible());
     EXPECT_FALSE(activity->button("soundMenu")->isVisible());
-    EXPECT_THAT(eventsOf("layer", "name"), ElementsAre("LevelUp"));
+    EXPECT_THAT(eventsOf("layer", "name"), ElementsAre("exitMenu", "LevelUp"));
     advance(1.6);
     eng::Node* popupHome = activity->getChildByName("LevelUp")->findDescendant("home");
     ASSERT_NE(popupHome, nullptr);

@@ -17,8 +17,10 @@ using ::testing::IsEmpty;
 
 namespace {
 
-// The opening: the board comes in at 2 s, the hand moves and touches come back at 4.5 s.
-constexpr double kTouchesBack = 4.5;
+// The opening: the exit menu gives touches back 3 s after the map entered; the board comes in
+// at 2 s and the hand moves at 4.5 s.
+constexpr double kTouchesBack = 3.0;
+constexpr double kHandMoves = 4.5;
 
 class MapTest : public ScreenTest {
 protected:
@@ -33,11 +35,11 @@ protected:
 
 TEST_F(MapTest, BuildsFromItsArtWithNoNameMissing) {
     ASSERT_NE(openMap(), nullptr);
-    advance(kTouchesBack + 1.0);
+    advance(kHandMoves + 1.0);
     EXPECT_EQ(eng::log::errorCount(), 0u) << "a file, child or animation the map names is missing";
 }
 
-TEST_F(MapTest, TouchesWaitForTheHandEvenOnAStop) {
+TEST_F(MapTest, TouchesWaitForTheExitMenusHoldEvenOnAStop) {
     GamePlaySceneSelection* map = openMap();
     advance(kTouchesBack - 0.1);
     EXPECT_TRUE(map->isReady()) << "ready at once; the touch flag is what holds touches back";
@@ -50,6 +52,7 @@ TEST_F(MapTest, TouchesWaitForTheHandEvenOnAStop) {
 
     advance(0.1);
     EXPECT_EQ(setting("touchState"), "true");
+    advance(kHandMoves - kTouchesBack);
     EXPECT_THAT(eventsOf("anim", "name"), Contains("point0"));
 }
 
