@@ -1,7 +1,6 @@
 #include "promotion/exitMenu.h"
 
-#include <cstdlib>
-
+#include "base/game_random.h"
 #include "base/scene_children.h"
 #include "base/stored_settings.h"
 #include "bridge/send_message.h"
@@ -181,7 +180,7 @@ void exitMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
 
 void exitMenu::openDialog() {
     if (appIcon0 && appIcon1) {
-        row = std::rand() % 2;
+        row = gameRandom().uniformInt(0, 1);
         float top = kCell * static_cast<float>(row);
         appIcon0->setTextureRect(eng::Rect(0.f, top, kCell, kCell));
         appIcon1->setTextureRect(eng::Rect(kCell, top, kCell, kCell));
