@@ -17,7 +17,7 @@
 # binary and those arguments, as script_<path with / as _>. Arguments holding "@PROMO_SERVER@"
 # run the game against tools/promo_server.py, started for the run on a free port of 127.0.0.1
 # and stopped after it; a line "#@ ARGS..." gives the server arguments of its own
-# ("#@ --hostile truncated").
+# ("#@ --hostile truncated"), and "#@ A | B" runs the script once against each.
 
 set(PELLAVINE_SCRIPT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/engine/automation/run_script.cmake)
 
@@ -97,17 +97,32 @@ foreach(script ${GAME_SCRIPTS})
   if(body MATCHES "(^|\n)shot ")
     set(environment ASAN_OPTIONS=detect_leaks=0)
   endif()
-  set(launcher)
-  if(args MATCHES "@PROMO_SERVER@")
-    string(REGEX MATCH "\n#@[^\r\n]*" server_line "${body}")
-    set(server_args)
-    if(server_line)
-      string(SUBSTRING "${server_line}" 3 -1 server_args)
-      separate_arguments(server_args UNIX_COMMAND "${server_args}")
-    endif()
-    set(launcher ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/promo_server.py
-                 --pictures ${PELLAVINE_ASSET_DIR}/promoserver ${server_args} --run)
+  if(NOT args MATCHES "@PROMO_SERVER@")
+    pellavine_script_test(NAME ${name} SCRIPT ${script} ARGS ${args} ENVIRONMENT ${environment})
+    continue()
   endif()
-  pellavine_script_test(NAME ${name} SCRIPT ${script} ARGS ${args} ENVIRONMENT ${environment}
-                        LAUNCHER ${launcher})
+  # Against the local promotion server: one test per variant of its "#@" line ("a | b" makes
+  # two, each named after its last word).
+  string(REGEX MATCH "\n#@[^\r\n]*" server_line "${body}")
+  set(variants "")
+  if(server_line)
+    string(SUBSTRING "${server_line}" 3 -1 variants)
+    string(REPLACE "|" ";" variants "${variants}")
+  endif()
+  list(LENGTH variants count)
+  if(count EQUAL 0)
+    set(variants " ")
+  endif()
+  foreach(variant IN LISTS variants)
+    separate_arguments(server_args UNIX_COMMAND "${variant}")
+    set(test_name ${name})
+    if(count GREATER 1)
+      list(GET server_args -1 last)
+      string(REPLACE "-" "_" last "${last}")
+      set(test_name ${name}_${last})
+    endif()
+    pellavine_script_test(NAME ${test_name} SCRIPT ${script} ARGS ${args} ENVIRONMENT ${environment}
+                          LAUNCHER ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/promo_server.py
+                                   --pictures ${PELLAVINE_ASSET_DIR}/promoserver ${server_args} --run)
+  endforeach()
 endforeach()

@@ -44,7 +44,8 @@ HOSTILE = {
     "not-an-image": "every picture is text with a picture's name",
     "giant-png": "every picture is a real PNG of 20000 x 20000",
     "million-bars": "the promotion text carries a million \"|\"",
-    "late-exit-failure": "the exit picture fails (404), after the other two have arrived",
+    "late-exit-failure": "no thumbnail, and the exit picture fails (404) after the promotion "
+                         "picture has arrived",
 }
 
 
@@ -54,6 +55,8 @@ def promotion_text(base, kind):
               "promoted=" + APP_IDS[1], "picture=%s/promo/adImage.png" % base]
     if kind == "file-redirect":
         fields[6] = "thumb=file:///etc/hostname"
+    if kind == "late-exit-failure":
+        fields[6] = "thumb="
     if kind == "million-bars":
         fields[8] = "picture="
         return "|".join(fields) + "|" * 1_000_000

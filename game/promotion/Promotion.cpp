@@ -63,6 +63,9 @@ std::string urlOnServer(const char* path) {
 
 bool answered(const eng::HttpResponse* response) { return response && response->status == 200; }
 
+// An address from the server's text may be anything, a megabyte of it included.
+std::string forTheLog(const std::string& url) { return url.size() <= 120 ? url : url.substr(0, 120) + "..."; }
+
 }  // namespace
 
 Promotion* Promotion::instance() {
@@ -186,7 +189,7 @@ void Promotion::successCallback(const eng::DownloadUnit& unit) {
     if (!picture) return;
     eng::PictureCheck check = eng::checkPicture(unit.storagePath, kMaxPictureSide, kMaxPictureSide);
     if (!check.ok) {
-        fail(unit.batchName, unit.srcUrl + ": " + check.why);
+        fail(unit.batchName, forTheLog(unit.srcUrl) + ": " + check.why);
         return;
     }
     std::string destination = writablePath(picture->file);
@@ -201,7 +204,7 @@ void Promotion::successCallback(const eng::DownloadUnit& unit) {
 // failed picture's.
 void Promotion::errorCallback(const eng::DownloadUnit& unit, const std::string& error) {
     ++completionCount;
-    fail(unit.batchName, unit.srcUrl + ": " + error);
+    fail(unit.batchName, forTheLog(unit.srcUrl) + ": " + error);
 }
 
 void Promotion::progressCallback(const eng::DownloadUnit&, size_t, size_t) {}
