@@ -60,6 +60,17 @@ bool jpegSize(const std::string& b, int& width, int& height) {
     return false;
 }
 
+bool isJpeg(const std::string& b) {
+    return b.size() >= 2 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8;
+}
+
+// The JPEG decoder fills a cut-off picture with grey and calls it a success, so a JPEG counts
+// as whole only when it ends with its end-of-image marker.
+bool endsLikeAJpeg(const std::string& b) {
+    return b.size() >= 4 && static_cast<unsigned char>(b[b.size() - 2]) == 0xFF &&
+           static_cast<unsigned char>(b[b.size() - 1]) == 0xD9;
+}
+
 bool decodes(const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return false;
@@ -103,7 +114,7 @@ PictureCheck checkPicture(const std::string& path, int maxWidth, int maxHeight) 
                     ", over " + std::to_string(maxWidth) + " x " + std::to_string(maxHeight);
         return check;
     }
-    if (!decodes(bytes)) {
+    if ((isJpeg(bytes) && !endsLikeAJpeg(bytes)) || !decodes(bytes)) {
         check.why = "the picture does not decode";
         return check;
     }

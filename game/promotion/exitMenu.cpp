@@ -142,6 +142,7 @@ void exitMenu::loadDefault() {
 }
 
 void exitMenu::onHttpRequestCompleted(const eng::HttpResponse* response) {
+    if (dialogRoot) return;  // one dialog only, whatever answers later
     if (!response || response->status != 200 || !exitPictureReady) {
         loadDefault();
         return;
