@@ -4,7 +4,7 @@
 It serves, on 127.0.0.1 only, the promotion text and the exit feed at the paths the game asks
 for, and the three pictures the asset pipeline made for four made-up games of our studio:
 
-    tools/promo_server.py [--port 8765] [--pictures build/assets/promoserver]
+    tools/promo_server.py [--port 8765] [--pictures build/runtime-assets/promoserver]
     build/game/pellavine --promo-server http://127.0.0.1:8765
 
 With --run, it serves on a free port while one command runs, "@PROMO_SERVER@" in the command
@@ -189,9 +189,12 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                 formatter_class=argparse.RawDescriptionHelpFormatter,
+                                 epilog="ways of misbehaving (--hostile):\n" + "\n".join(
+                                     "  %-18s %s" % kv for kv in sorted(HOSTILE.items())))
     ap.add_argument("--port", type=int, default=8765, help="0 for any free port (--run takes one)")
-    ap.add_argument("--pictures", default=os.path.join(here, "..", "build", "assets", "promoserver"),
+    ap.add_argument("--pictures", default=os.path.join(here, "..", "build", "runtime-assets", "promoserver"),
                     help="the folder of the pictures the asset pipeline made")
     ap.add_argument("--hostile", choices=sorted(HOSTILE), help="misbehave in one way")
     ap.add_argument("--verbose", action="store_true", help="log every request")

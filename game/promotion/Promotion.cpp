@@ -1,6 +1,7 @@
 #include "promotion/Promotion.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "base/stored_settings.h"
 #include "engine/automation/runner.h"
@@ -120,23 +121,29 @@ void Promotion::fetch(const std::string& url, void (Promotion::*handler)(const e
                   .maxBodyBytes = kMaxBytes});
 }
 
-void Promotion::onHttpRequestCompleted(const eng::HttpResponse* response) {
+namespace {
+// The answer's body, stored under its key and read back from there; none without an answer.
+std::optional<std::string> keptAnswer(const eng::HttpResponse* response, const stored::StringKey& key) {
     if (!answered(response)) {
         stored::laodingImages.set(false);
-        return;
+        return std::nullopt;
     }
-    stored::rulesExitMetaResponce.set(response->body);
-    feed = parseExitFeed(stored::rulesExitMetaResponce.get());
+    key.set(response->body);
+    return key.get();
+}
+}  // namespace
+
+void Promotion::onHttpRequestCompleted(const eng::HttpResponse* response) {
+    std::optional<std::string> body = keptAnswer(response, stored::rulesExitMetaResponce);
+    if (!body) return;
+    feed = parseExitFeed(*body);
     downLoadImageExit();
 }
 
 void Promotion::onHttpRequestCompleted2(const eng::HttpResponse* response) {
-    if (!answered(response)) {
-        stored::laodingImages.set(false);
-        return;
-    }
-    stored::rulesMetaResponce.set(response->body);
-    text = parsePromotionText(stored::rulesMetaResponce.get());
+    std::optional<std::string> body = keptAnswer(response, stored::rulesMetaResponce);
+    if (!body) return;
+    text = parsePromotionText(*body);
     if (text.useCase) stored::useCase.set(*text.useCase);
     if (text.load) stored::load.set(*text.load);
     if (text.show) stored::show.set(*text.show);

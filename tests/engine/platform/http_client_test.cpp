@@ -9,6 +9,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/trace.h"
+#include "engine/platform/network_activity.h"
 #include "local_server.h"
 #include "step_until.h"
 
@@ -33,13 +34,16 @@ protected:
     }
 
     // Sends a GET and steps frames until its answer arrives.
-    std::optional<HttpResponse> fetch(const std::string& url, int* framesWhileWaiting = nullptr) {
+    std::optional<HttpResponse> fetch(const std::string& url, int* framesWhileWaiting = nullptr,
+                                      size_t maxBodyBytes = 0) {
         std::optional<HttpResponse> answer;
         std::thread::id mainThread = std::this_thread::get_id();
-        HttpClient::getInstance()->send({url, "Get Response", [&, mainThread](const HttpResponse& r) {
+        HttpClient::getInstance()->send({url, "Get Response",
+                                         [&, mainThread](const HttpResponse& r) {
                                              EXPECT_EQ(std::this_thread::get_id(), mainThread);
                                              answer = r;
-                                         }});
+                                         },
+                                         maxBodyBytes});
         int frames = 0;
         test::stepUntil([&] { return answer || (++frames, false); });
         if (framesWhileWaiting) *framesWhileWaiting = frames;
@@ -92,6 +96,35 @@ TEST_F(HttpClientTest, FailuresAreAnswersToo) {
         ASSERT_EQ(traced_.size(), 1u);
         EXPECT_NE(traced_[0].find("\"status\":" + std::to_string(c.status)), std::string::npos) << traced_[0];
     }
+}
+
+TEST_F(HttpClientTest, ARequestsOwnCapRefusesALargerAnswer) {
+    const std::string body(100, 'x');
+    server.route("/announced", {200, body});
+    server.route("/unannounced", {200, body, LocalServer::Behaviour::Answer, false});
+    struct Case {
+        const char* path;
+        size_t cap;
+        bool succeeds;
+    } cases[] = {{"/announced", 100, true}, {"/announced", 99, false}, {"/unannounced", 99, false},
+                 {"/unannounced", 100, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " capped at " + std::to_string(c.cap));
+        auto answer = fetch(server.url(c.path), nullptr, c.cap);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->succeeded, c.succeeds) << answer->error;
+        EXPECT_EQ(answer->body, c.succeeds ? body : "");
+    }
+}
+
+TEST_F(HttpClientTest, ARequestIsInFlightUntilItsAnswerIsQueued) {
+    EXPECT_EQ(eng::transfersInFlight(), 0u);
+    HttpClient::getInstance()->send({server.url("/silent"), "held", nullptr});
+    EXPECT_EQ(eng::transfersInFlight(), 1u);
+    fetch(server.url("/feed.txt"));
+    EXPECT_EQ(eng::transfersInFlight(), 1u) << "the silent one is still waiting";
+    HttpClient::destroyInstance();
+    EXPECT_EQ(eng::transfersInFlight(), 0u) << "a dropped request no longer counts";
 }
 
 TEST_F(HttpClientTest, ASilentServerTimesOutWhileFramesKeepRunning) {
