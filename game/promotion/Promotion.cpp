@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/game_config.h"
 #include "base/stored_settings.h"
-#include "engine/automation/runner.h"
 #include "engine/core/log.h"
 #include "engine/core/picture_check.h"
 #include "engine/platform/downloader.h"
@@ -89,7 +89,7 @@ Promotion::Promotion() : downloader(std::make_shared<eng::Downloader>(eng::Downl
 
 std::string Promotion::serverAddress() {
     if (!serverOverride().empty()) return serverOverride();
-    return eng::Runner::flag("--promo-server");
+    return gameConfig().promoServer;
 }
 
 void Promotion::useServer(const std::string& address) { serverOverride() = address; }

@@ -25,7 +25,7 @@ class Promotion {
 public:
     static Promotion* instance();
 
-    // The server's base address ("" for none): the flag, unless a test or tool chose one.
+    // The server's base address ("" for none): the --promo-server flag's, unless a test chose one.
     static std::string serverAddress();
     static void useServer(const std::string& address);
     static std::string exitFeedUrl();       // "" without a server

@@ -100,6 +100,7 @@ protected:
             bench = layer.get();
             return layer->initWithPhysicsWorld(world) ? layer : nullptr;
         }));
+        advance(3.0);  // the exit menu holds every touch for the scene's first 3 s
         bench->grid.enableCategories(true);
     }
     void TearDown() override {
