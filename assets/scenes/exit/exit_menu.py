@@ -13,7 +13,7 @@ from lib.scene import Scene, sprite
 
 from scenes.exit import _art as A
 
-PLAIN_CARD = (520, 470)
+PLAIN_CARD = (520, 420)
 APPS_CARD = (560, 740)
 IN_END, OUT_START, OUT_END = 14, 20, 32
 
@@ -46,9 +46,9 @@ def dialog(name, card_image, card_size, place):
 
 def plain(card, size):
     w, _ = size
-    card.add(sprite("Sprite_1", image("question"), position=(w / 2, 318 - 80)))
-    card.add(sprite("yes", image("leave"), position=(w / 2 - 110, 120)))
-    card.add(sprite("no", image("stay"), position=(w / 2 + 110, 120)))
+    card.add(sprite("Sprite_1", image("question"), position=(w / 2, 290 - 80)))
+    card.add(sprite("yes", image("leave"), position=(w / 2 - 110, 112)))
+    card.add(sprite("no", image("stay"), position=(w / 2 + 110, 112)))
 
 
 def with_apps(card, size):
