@@ -196,6 +196,14 @@ std::string parseExpectOpacity(Cursor& in, Command& c) {
     return {};
 }
 
+std::string parseExpectImage(Cursor& in, Command& c) {
+    std::string target = in.word();
+    c.value = in.rest();
+    if (target.empty() || c.value.empty()) return "expect image takes T FILE";
+    if (!parseTarget(target, c.target)) return "not a target: \"" + target + "\"";
+    return {};
+}
+
 std::string parseExpectEvent(Cursor& in, Command& c) {
     return parseEventPattern(in, c, "expect event", "after", c.hasDelay);
 }
@@ -231,6 +239,7 @@ const std::map<std::string, Grammar>& expectations() {
         {"hidden", {Op::ExpectHidden, parseTouch}},
         {"position", {Op::ExpectPosition, parseExpectPosition}},
         {"opacity", {Op::ExpectOpacity, parseExpectOpacity}},
+        {"image", {Op::ExpectImage, parseExpectImage}},
         {"event", {Op::ExpectEvent, parseExpectEvent}},
         {"no", {Op::ExpectNoEvent, parseExpectNoEvent}},
     };

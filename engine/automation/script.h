@@ -15,7 +15,7 @@ namespace eng::script {
 
 enum class Op {
     Wait, Until, Tap, Down, Move, Up, Cancel, Drag, Rub, KeyBack, Set, Shot,
-    ExpectScene, ExpectSetting, ExpectVisible, ExpectHidden, ExpectPosition, ExpectOpacity,
+    ExpectScene, ExpectSetting, ExpectVisible, ExpectHidden, ExpectPosition, ExpectOpacity, ExpectImage,
     ExpectEvent, ExpectNoEvent,
 };
 

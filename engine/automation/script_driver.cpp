@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../core/action.h"
 #include "../core/director.h"
 #include "../core/log.h"
 #include "../core/node.h"
@@ -285,6 +286,12 @@ void ScriptDriver::expect(const script::Command& c) {
     std::string who = c.target.describe();
     if (c.op == Op::ExpectVisible && !allVisible(node)) fail("expect failed: " + who + " is hidden");
     if (c.op == Op::ExpectHidden && allVisible(node)) fail("expect failed: " + who + " is visible");
+    if (c.op == Op::ExpectImage) {
+        const auto* pictured = dynamic_cast<const FrameTarget*>(node);
+        std::string shown = pictured ? pictured->currentFrame() : "";
+        if (shown != c.value)
+            fail("expect failed: " + who + " shows \"" + shown + "\", not \"" + c.value + "\"");
+    }
     if (c.op == Op::ExpectOpacity && node->getOpacity() != c.count)
         fail("expect failed: " + who + " has opacity " + std::to_string(node->getOpacity()) + ", not " +
              std::to_string(c.count));

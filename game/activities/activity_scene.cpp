@@ -211,8 +211,7 @@ bool ActivityScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
         return true;
     }
     if (row_.cameraTakesPhoto && touches(cameraButton, point)) {
-        takePhoto();
-        return true;
+        if (!takePhoto()) return true;
     }
     return scriptTouchBegan(point);
 }

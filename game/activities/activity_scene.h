@@ -91,8 +91,9 @@ protected:
     virtual bool scriptTouchBegan(eng::Vec2 point);
     virtual void scriptTouchMoved(eng::Vec2 point);
     virtual void scriptTouchEnded(eng::Vec2 point);
-    // The camera button of levels 5, 8 and 9.
-    virtual void takePhoto() {}
+    // The camera button of levels 5, 8 and 9; true when the same touch goes on to the script
+    // (hair styling's does).
+    virtual bool takePhoto() { return false; }
     // What a level adds to LoadButton's buttons (a pointing hand, a completion menu): made after
     // the sound button, before the particle systems and the interstitial.
     virtual void loadButtonExtras() {}

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "activities/GamePlayScene1st.h"
+#include "activities/GamePlaySceneHairStyling.h"
 #include "activities/GamePlaySceneShopping.h"
 
 namespace {
@@ -39,7 +40,7 @@ const ActivityRow kRows[] = {
     {4, "GamePlaySceneHairWash", nullptr, "sounds/hairwasstart.mp3", none, {110, 870}, {40, 870},
      {40, 790}, {kEndBurst, {kMove1, kCentre, R::FingerTrail}, {kDress, kLowRight, R::Spare}},
      true, 100, true, false, 5},
-    {5, "GamePlaySceneHairStyling", nullptr, "sounds/Hairstylingstart.mp3", Vec2{170, 870}, {570, 870},
+    {5, "GamePlaySceneHairStyling", &GamePlaySceneHairStyling::createScene, "sounds/Hairstylingstart.mp3", Vec2{170, 870}, {570, 870},
      {40, 870}, {40, 790}, {kEndBurst, {kTiny, kCentre, R::FingerTrail}, {kDress, kLowRight, R::Spare}},
      true, 100, true, true, 6},
     {6, "GamePlaySceneHandColouring", nullptr, "sounds/HairColouringstart.mp3", none, {210, 870},

@@ -45,6 +45,7 @@ std::string summary(const Command& c) {
         return "expect position " + c.target.describe() + " " + at.describe();
     }
     case Op::ExpectOpacity: return "expect opacity " + c.target.describe() + " " + std::to_string(c.count);
+    case Op::ExpectImage: return "expect image " + c.target.describe() + " [" + c.value + "]";
     case Op::ExpectEvent:
         std::snprintf(number, sizeof number, "%g", c.seconds);
         return "expect event " + c.kind + (c.hasValue ? " [" + c.value + "]" : "") +
@@ -92,6 +93,8 @@ TEST(ScriptParse, GoodLinesMeanWhatTheySay) {
         {"expect position @hand 10,20.5", "expect position @hand 10,20.5"},
         {"expect opacity @black 0", "expect opacity @black 0"},
         {"expect opacity @black 255", "expect opacity @black 255"},
+        {"expect image @Girl/leftHair1 hairStyling/Cural/short/leftHair1.png",
+         "expect image @Girl/leftHair1 [hairStyling/Cural/short/leftHair1.png]"},
         {"expect event send", "expect event send"},
         {"expect event log main", "expect event log [main]"},
         {"expect event music sounds/bg music.mp3", "expect event music [sounds/bg music.mp3]"},
@@ -155,6 +158,7 @@ TEST(ScriptParse, BadLinesSayWhy) {
         {"expect position @a @b", "not a point"},
         {"expect opacity @a 256", "0 to 255"},
         {"expect opacity @a -1", "0 to 255"},
+        {"expect image @a", "expect image takes T FILE"},
         {"expect event", "expect event needs an event kind"},
         {"expect event log x after soon", "after takes a number"},
         {"expect event log x after -1", "after takes a number"},

@@ -53,7 +53,10 @@ protected:
     }
     void scriptTouchMoved(eng::Vec2 point) override { tools.touchMoved(point); }
     void scriptTouchEnded(eng::Vec2 point) override { tools.touchEnded(point); }
-    void takePhoto() override { ++photos; }
+    bool takePhoto() override {
+        ++photos;
+        return false;
+    }
     bool canStartLevel(int) const override { return true; }
     void startLevel(int level) override { startedLevels.push_back(level); }
 
