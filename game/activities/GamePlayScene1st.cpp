@@ -157,24 +157,6 @@ Steps GamePlayScene1st::entrySteps() {
     };
 }
 
-// --- touched ------------------------------------------------------------------------------------
-
-bool GamePlayScene1st::scriptTouchBegan(eng::Vec2 point) {
-    fingerTrailDown(point);
-    tools.touchBegan(point);
-    return true;
-}
-
-void GamePlayScene1st::scriptTouchMoved(eng::Vec2 point) {
-    fingerTrailMove(point);
-    tools.touchMoved(point);
-}
-
-void GamePlayScene1st::scriptTouchEnded(eng::Vec2 point) {
-    fingerTrailUp();
-    tools.touchEnded(point);
-}
-
 // --- stage 1: the garden --------------------------------------------------------------------------
 
 Steps GamePlayScene1st::diggingSteps() {

@@ -103,21 +103,6 @@ bool GamePlaySceneHairStyling::takePhoto() {
     return true;  // the touch goes on: the finger trail and the tools
 }
 
-bool GamePlaySceneHairStyling::scriptTouchBegan(eng::Vec2 point) {
-    fingerTrailDown(point);
-    tools.touchBegan(point);
-    return true;
-}
-
-void GamePlaySceneHairStyling::scriptTouchMoved(eng::Vec2 point) {
-    fingerTrailMove(point);
-    tools.touchMoved(point);
-}
-
-void GamePlaySceneHairStyling::scriptTouchEnded(eng::Vec2 point) {
-    fingerTrailUp();
-    tools.touchEnded(point);
-}
 
 // --- a tool at work -------------------------------------------------------------------------------
 

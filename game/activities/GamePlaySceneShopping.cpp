@@ -195,24 +195,6 @@ Steps GamePlaySceneShopping::entrySteps() {
     };
 }
 
-// --- touched ------------------------------------------------------------------------------------
-
-bool GamePlaySceneShopping::scriptTouchBegan(eng::Vec2 point) {
-    fingerTrailDown(point);
-    tools.touchBegan(point);
-    return true;
-}
-
-void GamePlaySceneShopping::scriptTouchMoved(eng::Vec2 point) {
-    fingerTrailMove(point);
-    tools.touchMoved(point);
-}
-
-void GamePlaySceneShopping::scriptTouchEnded(eng::Vec2 point) {
-    fingerTrailUp();
-    tools.touchEnded(point);
-}
-
 void GamePlaySceneShopping::playRandomVoice() {
     playEffect(randomVoice("sounds/Shoppingexp/", kVoices), false);
 }

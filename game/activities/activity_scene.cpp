@@ -228,9 +228,21 @@ void ActivityScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onT
 
 void ActivityScene::onAcceleration(eng::Acceleration*, eng::Event*) {}
 
-bool ActivityScene::scriptTouchBegan(eng::Vec2) { return true; }
-void ActivityScene::scriptTouchMoved(eng::Vec2) {}
-void ActivityScene::scriptTouchEnded(eng::Vec2) {}
+bool ActivityScene::scriptTouchBegan(eng::Vec2 point) {
+    fingerTrailDown(point);
+    if (toolbox_) toolbox_->touchBegan(point);
+    return true;
+}
+
+void ActivityScene::scriptTouchMoved(eng::Vec2 point) {
+    fingerTrailMove(point);
+    if (toolbox_) toolbox_->touchMoved(point);
+}
+
+void ActivityScene::scriptTouchEnded(eng::Vec2 point) {
+    fingerTrailUp();
+    if (toolbox_) toolbox_->touchEnded(point);
+}
 
 bool ActivityScene::onContactBegin(eng::PhysicsContact&) { return false; }
 bool ActivityScene::onContactPreSolve(eng::PhysicsContact&) { return false; }

@@ -87,7 +87,8 @@ protected:
     virtual void loadStage() {}
     // What runs after the start sound: the tools come in, then they are enabled.
     virtual Steps entrySteps() { return {}; }
-    // The scene's script after the prologue; answers whether the touch is claimed.
+    // The scene's script after the prologue; answers whether the touch is claimed. Unless a level
+    // says otherwise: the finger trail, and the level's toolbox tries its tools.
     virtual bool scriptTouchBegan(eng::Vec2 point);
     virtual void scriptTouchMoved(eng::Vec2 point);
     virtual void scriptTouchEnded(eng::Vec2 point);
