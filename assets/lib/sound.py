@@ -164,6 +164,14 @@ def voice(text):
                         "pad", "0", "0.35", "reverb", "22", "60", "30", "100", "0", "-7"]])
 
 
+CHIME = dict(tempo=220, instrument=BELL, effects="reverb 30")
+
+
+def said(text, chime="C6:0.5 E6:0.5 G6:1", at=0.45):
+    """A little chime and then the line, in the game's voice: how the activities speak."""
+    return Sound("voice").add(notes(chime, **CHIME), gain=-8).add(voice(text), at=at)
+
+
 def tune(abc):
     """A tune written in ABC notation, played by the General MIDI instruments it names
     ("%%MIDI program ..."), in mono at the common rate."""

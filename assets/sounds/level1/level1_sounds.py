@@ -2,15 +2,7 @@
 reception's dishes and bouquets, the three reminders, the phone and the contract."""
 
 from lib import sound as snd
-from lib.sound import LOOP_XFADE, Sound, noise, notes, tone, voice
-
-CHIME = dict(tempo=220, instrument=snd.BELL, effects="reverb 30")
-
-
-def said(text, chime="C6:0.5 E6:0.5 G6:1", at=0.45):
-    """A little chime and then the line, in the game's voice."""
-    return (Sound("voice").add(notes(chime, **CHIME), gain=-8)
-            .add(voice(text), at=at))
+from lib.sound import LOOP_XFADE, Sound, noise, notes, said, tone
 
 
 def looped(length, loudness, attack=False):
