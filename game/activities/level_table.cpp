@@ -5,6 +5,7 @@
 #include "activities/GamePlayScene1st.h"
 #include "activities/GamePlaySceneHairStyling.h"
 #include "activities/GamePlaySceneShopping.h"
+#include "activities/GamePlaySceneSpa.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ const ActivityRow kRows[] = {
     {2, "GamePlaySceneShopping", &GamePlaySceneShopping::createScene, "sounds/Shoppingstart.mp3", none,
      {600, 870}, {40, 870}, {110, 870}, {kEndBurst, {kTiny, kCentre, R::FingerTrail}, {kMove1, kLowRight, R::ToolTrail}},
      true, 100, true, false, 3},
-    {3, "GamePlaySceneSpa", nullptr, "sounds/spastart.mp3", none, {580, 870}, {40, 870}, {110, 870},
+    {3, "GamePlaySceneSpa", &GamePlaySceneSpa::createScene, "sounds/spastart.mp3", none, {580, 870},
+     {40, 870}, {110, 870},
      {kEndBurst, {kTiny, kCentre, R::FingerTrail}, {kMove1, kLowRight, R::ToolTrail}},
      true, 100, true, false, 4},
     {4, "GamePlaySceneHairWash", nullptr, "sounds/hairwasstart.mp3", none, {110, 870}, {40, 870},
