@@ -58,28 +58,29 @@ def turban():
 
 
 def wrap():
-    """Bare shoulders and the towel wrapped round her (the kit's torso size and place)."""
-    skin = "M 12 46 C 18 18 42 8 60 8 C 78 8 102 18 108 46 L 112 116 L 8 116 Z"
-    towel = "M 6 34 C 30 24 90 24 114 34 L 116 116 L 4 116 Z"
-    return _doc(120, 116,
+    """Bare shoulders, wider than the kit's bodice (she lies with them spread on the bed), and the
+    towel wrapped round her below them; its top stays under her chin, which lies in front."""
+    skin = "M 24 62 C 30 40 62 30 100 30 C 138 30 170 40 176 62 L 186 116 L 14 116 Z"
+    towel = "M 10 68 C 50 56 150 56 190 68 L 194 116 L 6 116 Z"
+    return _doc(200, 116,
                 S.path(skin, fill=P.SKIN, width=4),
-                S.path("M 38 30 C 46 36 54 38 60 38 C 66 38 74 36 82 30", fill="none",
+                S.path("M 70 44 C 84 50 92 52 100 52 C 108 52 116 50 130 44", fill="none",
                        stroke=P.SKIN_SHADE, width=3),
                 S.path(towel, fill=TERRY, width=4),
-                S.path("M 6 46 C 30 38 90 38 114 46", fill="none", stroke=TERRY_STRIPE, width=6),
-                S.path("M 72 32 C 78 60 74 90 80 116", fill="none", stroke=P.darker(TERRY, 0.12), width=3))
+                S.path("M 10 80 C 50 70 150 70 190 80", fill="none", stroke=TERRY_STRIPE, width=6),
+                S.path("M 128 62 C 134 80 130 100 136 116", fill="none", stroke=P.darker(TERRY, 0.12), width=3))
 
 
 def shut_eye():
     """An eye squeezed shut: skin over the open eye, a flat lid line with its lashes."""
-    return _doc(46, 52, S.ellipse(22, 28, 19, 23, fill=P.SKIN, stroke=None),
+    return _doc(46, 52, S.ellipse(22, 28, 21, 24.5, fill=P.SKIN, stroke=None),
                 S.path("M 6 28 Q 22 34 38 28", fill="none", width=4.5),
                 *[S.path("M %g 31 L %g 38" % (x, x + d), fill="none", width=3) for x, d in ((14, -2), (22, 0), (30, 2))])
 
 
 def happy_eye():
     """A laughing eye: an upturned arc over skin, the lashes flicked up."""
-    return _doc(46, 52, S.ellipse(22, 28, 19, 23, fill=P.SKIN, stroke=None),
+    return _doc(46, 52, S.ellipse(22, 28, 21, 24.5, fill=P.SKIN, stroke=None),
                 S.path("M 7 32 Q 22 14 37 32", fill="none", width=5),
                 S.path("M 36 27 L 43 22", fill="none", width=3.5))
 

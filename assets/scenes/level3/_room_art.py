@@ -156,9 +156,9 @@ def water():
     streams = []
     for k, x in enumerate((30, 52, 75, 98, 120)):
         end = x + (x - 75) * 0.5
-        streams.append(S.path("M %g 4 L %g 230" % (x, end), fill="none", stroke=P.lighter(P.BLUE, 0.4),
-                              width=7, opacity=0.75))
-        streams.append(S.path("M %g 4 L %g 230" % (x, end), fill="none", stroke=P.WHITE, width=2.5, opacity=0.8))
+        streams.append(S.path("M %g 4 L %g 230" % (x, end), fill="none", stroke=P.lighter(P.BLUE, 0.3),
+                              width=10, opacity=0.7))
+        streams.append(S.path("M %g 4 L %g 230" % (x, end), fill="none", stroke=P.WHITE, width=3.5, opacity=0.85))
         y = 236 + (k % 2) * 10
         streams.append(S.path("M %g %g q -6 9 0 12 q 6 -3 0 -12 Z" % (end, y - 8), fill=P.lighter(P.BLUE, 0.3),
                               stroke=P.BLUE, width=2))

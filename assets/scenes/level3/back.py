@@ -27,7 +27,7 @@ def build(out):
     root.add(sprite("bed", ART + "bed.png", position=(320, 440), z=1))
     root.add(sprite("pillow", ART + "pillow.png", position=(320, 690), z=2))
     root.add(instance("Girl", "spaGirl.csb", position=L.GIRL_AT, scale=L.GIRL_S, anchor=(0, 0), z=3))
-    root.add(sprite("blanket", ART + "blanket.png", position=(320, 176), z=4))
+    root.add(sprite("blanket", ART + "blanket.png", position=(320, 150), z=4))
     root.add(sprite("waterBowl", ART + "waterBowl.png", position=BOWL, z=2))
     for k in range(2):
         root.add(sprite("ripple%d" % k, ART + "ripple.png", position=(BOWL[0], BOWL[1] + 6), scale=0.3, z=3))

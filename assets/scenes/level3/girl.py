@@ -59,7 +59,10 @@ def spa_girl(name="Girl"):
               "hairBone": [sprite("turban", ART + "turban.png", position=(0, 80), z=5)],
               "EyeBrowBone": hairs,
               "lipBone": [sprite("waxhair", ART + "lipHair.png", position=(0, 15), z=2)]}
-    return kit.bride(name, costume=costume, extras=extras)
+    g = kit.bride(name, costume=costume, extras=extras)
+    # the turban lies over the masks' top edge and the wet face's foam
+    g.find(g.path("hairBone", root="")).set(z=8)
+    return g
 
 
 def animate(tl, g):

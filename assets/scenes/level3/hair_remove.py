@@ -34,7 +34,7 @@ ITEM_ANI1 = (1100, 1150)
 ITEM_ANI2 = (1160, 1210)
 
 STRIP = (130, 54)
-CLOCK_AT = (540, 720)
+CLOCK_AT = (548, 676)
 MAT_AT = (320, 100)
 TWEEZER_TIP = 64                 # from the tweezers' centre to their tips
 TUBE_TIP = 61
