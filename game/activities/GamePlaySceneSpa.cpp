@@ -217,24 +217,6 @@ Steps GamePlaySceneSpa::entrySteps() {
     };
 }
 
-// --- touched ------------------------------------------------------------------------------------
-
-bool GamePlaySceneSpa::scriptTouchBegan(eng::Vec2 point) {
-    fingerTrailDown(point);
-    tools.touchBegan(point);
-    return true;
-}
-
-void GamePlaySceneSpa::scriptTouchMoved(eng::Vec2 point) {
-    fingerTrailMove(point);
-    tools.touchMoved(point);
-}
-
-void GamePlaySceneSpa::scriptTouchEnded(eng::Vec2 point) {
-    fingerTrailUp();
-    tools.touchEnded(point);
-}
-
 // --- steps 2 to 7: masks, shower, towel -------------------------------------------------------------
 
 Steps GamePlaySceneSpa::maskSteps(int mask) {
