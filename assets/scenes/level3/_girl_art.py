@@ -149,7 +149,7 @@ def treated_pimple():
 
 def brow_hair():
     """One stray eyebrow hair."""
-    return _doc(8, 18, S.path("M 4 16 C 2 11 5 6 4 2", fill="none", stroke=P.darker(P.HAIR_BROWN, 0.25), width=2.4))
+    return _doc(8, 14, S.path("M 4 12 C 2.5 8 5 5 4.5 2", fill="none", stroke=P.darker(P.HAIR_BROWN, 0.25), width=1.9))
 
 
 def lip_hair():

@@ -8,7 +8,7 @@ FACE_BONE = (0, 290)    # faceBone in her own space, at rest
 HEAD = (0, 86)          # the head's centre in faceBone space
 
 # the features the tools work on, in faceBone space
-PIMPLES = ((4, 130), (-66, 46), (64, 26))
+PIMPLES = ((-20, 6), (-66, 46), (64, 26))
 BROWS_Y, BROW_DX = 110, 38
 LIP_Y = 34
 

@@ -110,6 +110,19 @@ def tray():
                 S.path("M 30 60 L 610 60", fill="none", stroke=P.WHITE, width=4, opacity=0.5))
 
 
+def trolley_things():
+    """What else stands on the trolley: a rolled towel and a little jar of cream with a flower."""
+    return _doc(170, 110,
+                S.rect(8, 50, 86, 50, r=25, fill=P.lighter(P.SKY, 0.3), width=4),
+                S.circle(33, 75, 22, fill=P.lighter(P.SKY, 0.5), width=3.5),
+                S.path("M 33 60 C 45 64 45 86 33 90 C 24 86 24 68 33 68", fill="none", stroke=P.SKY, width=3),
+                S.rect(112, 56, 48, 46, r=10, fill=P.LAVENDER, width=4),
+                S.rect(108, 46, 56, 16, r=6, fill=P.ROSE, width=4),
+                S.path("M 136 46 C 136 30 132 20 128 12", fill="none", stroke=P.LEAF, width=4),
+                *[S.circle(128 + dx, 12 + dy, 5, fill=P.WHITE, width=2.5) for dx, dy in ((0, -6), (6, 0), (0, 6), (-6, 0))],
+                S.circle(128, 12, 4, fill=P.SUN, width=2))
+
+
 def mat():
     """The hair-removal panel's mat, pink and quilted, with a sparkle in the corner."""
     return _doc(640, 200,

@@ -41,7 +41,7 @@ HAND_TIP = (8, 8)                # the fingertip in the hand picture (top left: 
 
 
 def images(out):
-    for name, draw in (("tray", A.tray), ("clayBowl", A.clay_bowl), ("cucumberBowl", A.cucumber_bowl),
+    for name, draw in (("tray", A.tray), ("trolleyThings", A.trolley_things), ("clayBowl", A.clay_bowl), ("cucumberBowl", A.cucumber_bowl),
                        ("towel", A.towel), ("shower", A.shower), ("hose", A.hose), ("water", A.water)):
         out.image(ART + name + ".png", *draw())
     out.image(ART + "pointer.png", W.hand_doc(HAND_W, HAND_H, angle=-50, tip_at=HAND_TIP, scale=0.8),
@@ -75,6 +75,7 @@ def tree(sc, tray):
     root.add(Act.panel("BackBg", "spaBack.csb", z=0))
     root.add(node("dummyitem", position=L.FACE_TARGET_AT, size=L.FACE_TARGET, anchor=(0.5, 0.5), z=1))
     root.add(sprite("tray", ART + "tray.png", position=(320, 100), z=5))
+    root.add(sprite("trolleyThings", ART + "trolleyThings.png", position=(530, 100), z=6))
     root.add(shower_node())
     root.add(*tray.sprites([ART + n for n in ("clayBowl.png", "cucumberBowl.png", "towel.png")], z=10))
     root.add(Act.panel("HairRemoveWorikng1", "spaHairRemove1.csb", z=8))
