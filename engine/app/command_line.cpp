@@ -89,6 +89,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::ve
         for (const FlagSpec& f : engineFlags())
             if (f.name == arg && !f.metavar.empty()) isEngine = true;
         if (!isEngine && !game.count(arg)) return fail("unknown argument \"" + arg + "\"");
+        // A game flag without a value to name is a switch: given, it reads "yes".
+        if (!isEngine && game.at(arg)->metavar.empty()) {
+            o.flags[arg] = "yes";
+            continue;
+        }
         // A following flag is never taken for a value: "--trace --headless" is a missing value.
         if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return fail(arg + " needs a value");
         const std::string& value = args[++i];

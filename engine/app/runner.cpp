@@ -95,8 +95,8 @@ Runner::Runner(std::string programName) : program_(std::move(programName)) {}
 
 void Runner::addFlag(const std::string& flag, const std::string& defaultValue, const std::string& metavar,
                      const std::string& help) {
-    // A game flag always takes a value, so the usage names one even when the game gave none.
-    FlagSpec spec{flag, defaultValue, metavar.empty() ? "VALUE" : metavar, help};
+    // A flag registered without a metavar is a switch that takes no value.
+    FlagSpec spec{flag, defaultValue, metavar, help};
     for (FlagSpec& f : flags_)
         if (f.name == flag) {
             f = std::move(spec);

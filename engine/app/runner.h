@@ -46,6 +46,7 @@ public:
     using AppFactory = std::function<std::unique_ptr<Application>()>;
 
     explicit Runner(std::string programName);
+    // An empty metavar makes a switch, which takes no value and reads "yes" when given.
     void addFlag(const std::string& flag, const std::string& defaultValue, const std::string& metavar,
                  const std::string& help);
     const std::vector<FlagSpec>& gameFlags() const { return flags_; }

@@ -45,6 +45,20 @@ void awaitOpener(pid_t pid, std::string url) {
 
 }  // namespace
 
+std::string UrlOpener::desktopAddressOf(const std::string& url) {
+    static const struct {
+        const char* link;
+        const char* page;
+        const char* tail;
+    } kStorePages[] = {
+        {"market://details?id=", "https://play.google.com/store/apps/details?id=", ""},
+        {"market://search?q=", "https://play.google.com/store/search?q=", "&c=apps"},
+    };
+    for (const auto& store : kStorePages)
+        if (url.rfind(store.link, 0) == 0) return store.page + url.substr(std::strlen(store.link)) + store.tail;
+    return url;
+}
+
 void UrlOpener::setMode(Mode mode) { currentMode = mode; }
 
 UrlOpener::Mode UrlOpener::mode() { return currentMode; }
@@ -52,23 +66,24 @@ UrlOpener::Mode UrlOpener::mode() { return currentMode; }
 bool UrlOpener::open(const std::string& url) {
     trace::emit("url", {{"url", url}});
     if (currentMode == Mode::RecordOnly) return false;
-    if (!isWebAddress(url)) {
+    const std::string address = desktopAddressOf(url);
+    if (!isWebAddress(address)) {
         log::info(kTag, "no handler for %s", url.c_str());
         return false;
     }
-    if (!isPlainText(url)) {
+    if (!isPlainText(address)) {
         log::error(kTag, "refused a link with control characters");
         return false;
     }
     // An argument vector, not a command line: the link reaches the opener as one argument.
     std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t pid = 0;
     if (int err = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ); err != 0) {
-        log::error(kTag, "cannot start xdg-open for %s: %s", url.c_str(), std::strerror(err));
+        log::error(kTag, "cannot start xdg-open for %s: %s", address.c_str(), std::strerror(err));
         return false;
     }
-    awaitOpener(pid, url);
+    awaitOpener(pid, address);
     return true;
 }
 

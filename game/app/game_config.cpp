@@ -53,6 +53,9 @@ void addGameFlags(eng::Runner& runner) {
     runner.addFlag("--test-screens", "no", "yes|no", "also offer the screens that only tests start");
     runner.addFlag("--promo-server", "", "URL",
                    "the promotion server's base address (none: the game asks no server)");
+    runner.addFlag("--privacy-site", GameConfig().privacySite, "URL",
+                   "the site whose /privacy/ page the privacy notice opens (always over https)");
+    runner.addFlag("--no-parental-gate", "", "", "open links out of the game without the grown-ups' gate");
 }
 
 bool readGameConfig(const std::map<std::string, std::string>& flags, bool headless, GameConfig& config,
@@ -73,6 +76,9 @@ bool readGameConfig(const std::map<std::string, std::string>& flags, bool headle
     config.photosDir = valueOf(flags, "--photos-dir");
     config.testScreens = valueOf(flags, "--test-screens") == "yes";
     config.promoServer = valueOf(flags, "--promo-server");
+    std::string site = valueOf(flags, "--privacy-site");
+    if (!site.empty()) config.privacySite = site;
+    config.parentalGate = valueOf(flags, "--no-parental-gate").empty();
     return true;
 }
 

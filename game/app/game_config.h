@@ -20,6 +20,8 @@ struct GameConfig {
     std::string photosDir;  // "" for the pictures folder
     bool testScreens = false;
     std::string promoServer;  // the promotion server's base address; "" for none
+    std::string privacySite = "https://pellavine.example";  // whose "/privacy/" page the notice opens
+    bool parentalGate = true;  // a grown-up's gate before every link out of the game
 };
 
 // Every flag of the game, with its default, for the runner's parser and usage.

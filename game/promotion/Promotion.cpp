@@ -100,16 +100,10 @@ std::string Promotion::promotionTextUrl() { return urlOnServer(kPromotionTextPat
 
 // --- fetching the texts ---------------------------------------------------------------------
 
-void Promotion::callForLinks() {
-    if (!stored::downloadExitImageComplete.get()) fetch(exitFeedUrl(), &Promotion::onHttpRequestCompleted);
-    if (!(stored::downloadAdImageComplete.get() && stored::laodingImages.get()))
-        fetch(promotionTextUrl(), &Promotion::onHttpRequestCompleted2);
-}
-
-// Without a server the answer is the one no network gives.
-void Promotion::fetch(const std::string& url, void (Promotion::*handler)(const eng::HttpResponse*)) {
+namespace {
+void fetchFrom(const std::string& url, Promotion::Answer answer) {
     if (url.empty()) {
-        (this->*handler)(nullptr);
+        answer(nullptr);
         return;
     }
     eng::HttpClient* client = eng::HttpClient::getInstance();
@@ -117,8 +111,20 @@ void Promotion::fetch(const std::string& url, void (Promotion::*handler)(const e
     client->setTimeoutForConnect(kConnectSeconds);
     client->send({.url = url,
                   .tag = kRequestTag,
-                  .callback = [this, handler](const eng::HttpResponse& response) { (this->*handler)(&response); },
+                  .callback = [answer](const eng::HttpResponse& response) { answer(&response); },
                   .maxBodyBytes = kMaxBytes});
+}
+}  // namespace
+
+void Promotion::fetchExitFeed(Answer answer) { fetchFrom(exitFeedUrl(), std::move(answer)); }
+
+void Promotion::fetchPromotionText(Answer answer) { fetchFrom(promotionTextUrl(), std::move(answer)); }
+
+void Promotion::callForLinks() {
+    if (!stored::downloadExitImageComplete.get())
+        fetchExitFeed([this](const eng::HttpResponse* r) { onHttpRequestCompleted(r); });
+    if (!(stored::downloadAdImageComplete.get() && stored::laodingImages.get()))
+        fetchPromotionText([this](const eng::HttpResponse* r) { onHttpRequestCompleted2(r); });
 }
 
 namespace {

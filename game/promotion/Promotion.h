@@ -9,6 +9,7 @@
 // PNG or JPEG of at most 2048 x 2048 that decodes, and it reaches its place in one rename.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     static void useServer(const std::string& address);
     static std::string exitFeedUrl();       // "" without a server
     static std::string promotionTextUrl();  // "" without a server
+    // A GET of either text as every reader sends it (tagged "Get Response", 4 s to connect, 4 MiB
+    // at most); without a server the answer is none at once, as with no network.
+    using Answer = std::function<void(const eng::HttpResponse* response)>;
+    static void fetchExitFeed(Answer answer);
+    static void fetchPromotionText(Answer answer);
 
     void callForLinks();
     void onHttpRequestCompleted(const eng::HttpResponse* response);   // the exit feed
@@ -51,7 +57,6 @@ public:
 
 private:
     Promotion();
-    void fetch(const std::string& url, void (Promotion::*handler)(const eng::HttpResponse*));
     void fail(const std::string& batchName, const std::string& why);
 
     std::shared_ptr<eng::Downloader> downloader;

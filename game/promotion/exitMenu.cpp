@@ -1,46 +1,29 @@
 #include "promotion/exitMenu.h"
 
-#include "base/game_random.h"
-#include "base/scene_children.h"
 #include "base/stored_settings.h"
 #include "bridge/send_message.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
-#include "engine/core/sprite.h"
 #include "engine/core/trace.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/http_client.h"
-#include "engine/platform/url_opener.h"
 #include "engine/render/menu.h"
-#include "engine/scene/scene_reader.h"
-#include "engine/scene/timeline.h"
 #include "promotion/Promotion.h"
-#include "promotion/promotion_text.h"
+#include "promotion/parental_gate.h"
 
 namespace act = eng::act;
 
 namespace {
 
-constexpr const char* kPlainDialog = "exitMenu.csb";
-constexpr const char* kPictureDialog = "exitMenuPort.csb";
-constexpr const char* kOwnPackage = "net.vexa.Pellavine";
 constexpr float kTouchHoldSeconds = 3.0f;
 constexpr float kTouchBackSeconds = 0.5f;
-constexpr float kCell = 200.f;      // one app's square in the exit picture
-constexpr float kTitleRaise = 80.f;  // the plain dialog's question sits where the apps would
 constexpr int kBackKeyPriority = 3;
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
 void send(const char* method) { SendMessageWithParams(method, nullptr); }
 
-bool hits(const eng::Node* button, eng::Vec2 point) {
-    return button && button->getBoundingBox().containsPoint(point);
-}
-
 }  // namespace
-
-std::string storeLink(const std::string& appId) { return "market://details?id=" + appId; }
 
 // --- building -----------------------------------------------------------------------------------
 
@@ -73,7 +56,6 @@ bool exitMenu::init(eng::Menu* menu, eng::Layer* layer) {
     fitScreenForBanner();
 
     busy = true;
-    row = 0;
 
     disableSceneTouch();
     runAction(act::sequence({act::delay(kTouchHoldSeconds), act::call([this] {
@@ -81,18 +63,13 @@ bool exitMenu::init(eng::Menu* menu, eng::Layer* layer) {
                                  enableSceneTouch();
                              })}));
 
-    std::string feedUrl = Promotion::exitFeedUrl();
     if (!exitPictureReady) {
         loadDefault();
-    } else if (feedUrl.empty()) {
-        onHttpRequestCompleted(nullptr);
     } else {
         std::weak_ptr<eng::Node> self = weakHandle();
-        eng::HttpClient* client = eng::HttpClient::getInstance();
-        client->setTimeoutForConnect(4);
-        client->send({.url = feedUrl, .tag = "Get Response", .callback = [this, self](const eng::HttpResponse& r) {
-                          if (!self.expired()) onHttpRequestCompleted(&r);
-                      }});
+        Promotion::fetchExitFeed([this, self](const eng::HttpResponse* response) {
+            if (!self.expired()) onHttpRequestCompleted(response);
+        });
     }
     return true;
 }
@@ -112,18 +89,6 @@ void exitMenu::fitScreenForBanner() {
     }
 }
 
-void exitMenu::buildDialog(const char* file) {
-    auto tree = eng::SceneReader::createNode(file);
-    tree->setPosition(eng::Vec2(320.f, 480.f));
-    tree->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    tree->setGlobalZOrder(20.f);
-    dialogRoot = addChild(std::move(tree), 0);
-    dialogTimeline = eng::SceneReader::createTimeline(file);
-    dialogRoot->runAction(dialogTimeline);
-    dialogTimeline->gotoFrameAndPause(0);
-    panel = requireChild(dialogRoot, "text");
-}
-
 void exitMenu::listenForBackKey() {
     keyboardListener = eng::EventListenerKeyboard::create();
     keyboardListener->onKeyReleased = [this](eng::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
@@ -134,39 +99,19 @@ void exitMenu::loadDefault() {
     busy = false;
     open = false;
     listenForBackKey();
-    buildDialog(kPlainDialog);
-    eng::Node* title = requireChild(panel, "Sprite_1");
-    title->setPositionY(title->getPositionY() + kTitleRaise);
-    yesButton = requireChild(panel, "yes");
-    noButton = requireChild(panel, "no");
+    dialog.buildPlain(this);
 }
 
 void exitMenu::onHttpRequestCompleted(const eng::HttpResponse* response) {
-    if (dialogRoot) return;  // one dialog only, whatever answers later
+    if (dialog.isBuilt()) return;  // one dialog only, whatever answers later
     if (!response || response->status != 200 || !exitPictureReady) {
         loadDefault();
         return;
     }
-    std::string picture = stored::exitImagePath.get();
-    if (picture == "NULL") {
-        loadDefault();
-        return;
-    }
-    buildDialog(kPictureDialog);
     busy = false;
-    rateButton = requireChild(panel, "rateus");
-    yesButton = requireChild(panel, "yes");
-    noButton = requireChild(panel, "no");
-    appIcon0 = requireChild<eng::Sprite>(panel, "exitAd_0");
-    appIcon1 = requireChild<eng::Sprite>(panel, "exitAd_1");
-    appIds = parseExitFeed(stored::rulesExitMetaResponce.get()).appIds;
     open = false;
     listenForBackKey();
-    // The cells are chosen each time the dialog opens.
-    appIcon0->setTexture(picture);
-    appIcon1->setTexture(picture);
-    appIcon0->setTextureRect(eng::Rect(0.f, 0.f, kCell, kCell));
-    appIcon1->setTextureRect(eng::Rect(kCell, 0.f, kCell, kCell));
+    dialog.buildWithApps(this);
 }
 
 // --- the back key -------------------------------------------------------------------------------
@@ -180,17 +125,12 @@ void exitMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
 }
 
 void exitMenu::openDialog() {
-    if (appIcon0 && appIcon1) {
-        row = gameRandom().uniformInt(0, 1);
-        float top = kCell * static_cast<float>(row);
-        appIcon0->setTextureRect(eng::Rect(0.f, top, kCell, kCell));
-        appIcon1->setTextureRect(eng::Rect(kCell, top, kCell, kCell));
-    }
+    dialog.chooseRow();
     open = true;
     send("hideAd");
     if (screenLayer) screenLayer->setScaleY(1.f);
     disableSceneTouch();
-    dialogTimeline->play("exitIn", false);
+    dialog.playIn();
     if (screenMenu) screenMenu->setEnabled(false);
 }
 
@@ -198,9 +138,9 @@ void exitMenu::closeDialog(const std::string& link) {
     open = false;
     overlayOpen = stored::isOnLoading.get();
     fitScreenForBanner();
-    if (!link.empty()) eng::UrlOpener::open(link);
+    if (!link.empty()) ParentalGate::openLink(link);
     runAction(act::sequence({act::delay(kTouchBackSeconds), act::call([] { enableSceneTouch(); })}));
-    dialogTimeline->play("exitOut", false);
+    dialog.playOut();
     if (screenMenu) screenMenu->setEnabled(true);
 }
 
@@ -208,17 +148,10 @@ void exitMenu::closeDialog(const std::string& link) {
 
 bool exitMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (!open || busy) return false;
-    eng::Vec2 point = panel->convertToNodeSpace(touch->getLocation());
-    if (hits(noButton, point)) {
-        closeDialog();
-    } else if (hits(rateButton, point)) {
-        closeDialog(storeLink(kOwnPackage));
-    } else if (hits(appIcon0, point)) {
-        closeDialog(storeLink(appIds[row == 0 ? 0 : 2]));
-    } else if (hits(appIcon1, point)) {
-        closeDialog(storeLink(appIds[row == 0 ? 1 : 3]));
-    } else if (hits(yesButton, point)) {
+    ExitDialog::Button button = dialog.buttonAt(touch->getLocation());
+    if (button == ExitDialog::Button::Yes)
         eng::Director::getInstance()->end();
-    }
+    else if (button != ExitDialog::Button::None)
+        closeDialog(dialog.linkOf(button));
     return false;
 }

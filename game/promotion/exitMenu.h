@@ -2,7 +2,7 @@
 // the banner, starts a promotion fetch, holds the screen's touches off for its first 3 s, and
 // owns the exit dialog that the back key opens — "Leave the salon?" with yes (the game ends)
 // and no (back to play), and, once the feed has delivered the exit picture, two of the maker's
-// apps and a rate button.
+// apps and a rate button, whose links wait for a grown-up at the parental gate.
 //
 //   auto menu = exitMenu::createExitMenu(nullptr, this);
 //   addChild(menu, 30);
@@ -11,19 +11,17 @@
 // dialog is open because the dialog turns scene touch off.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "base/load_ad.h"
+#include "promotion/exit_dialog.h"
 
 namespace eng {
 class Event;
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Menu;
-class Sprite;
-class Timeline;
 enum class KeyCode;
 struct HttpResponse;
 struct Touch;
@@ -48,16 +46,15 @@ public:
 
     bool isOpen() const { return open; }
     bool isBusy() const { return busy; }
-    int shownRow() const { return row; }
-    bool hasDialog() const { return dialogRoot != nullptr; }
-    bool showsApps() const { return appIcon0 != nullptr; }
+    int shownRow() const { return dialog.shownRow(); }
+    bool hasDialog() const { return dialog.isBuilt(); }
+    bool showsApps() const { return dialog.showsApps(); }
 
 private:
-    void buildDialog(const char* file);
     void listenForBackKey();
     void openDialog();
-    // Closes the dialog; a store link, when given, is opened first, before the wait that
-    // gives the screen its touches back.
+    // Closes the dialog; a store link, when given, is handed on first (through the parental
+    // gate), before the wait that gives the screen its touches back.
     void closeDialog(const std::string& storeLink = "");
     void fitScreenForBanner();
 
@@ -65,21 +62,9 @@ private:
     std::shared_ptr<eng::EventListenerKeyboard> keyboardListener;
     eng::Layer* screenLayer = nullptr;
     eng::Menu* screenMenu = nullptr;
-    eng::Node* dialogRoot = nullptr;
-    std::shared_ptr<eng::Timeline> dialogTimeline;
-    eng::Node* panel = nullptr;
-    eng::Node* yesButton = nullptr;
-    eng::Node* noButton = nullptr;
-    eng::Node* rateButton = nullptr;
-    eng::Sprite* appIcon0 = nullptr;
-    eng::Sprite* appIcon1 = nullptr;
     bool open = false;
     bool overlayOpen = false;
     bool exitPictureReady = false;
     bool busy = true;
-    int row = 0;
-    std::array<std::string, 4> appIds;
+    ExitDialog dialog;
 };
-
-// The store page of an app id.
-std::string storeLink(const std::string& appId);

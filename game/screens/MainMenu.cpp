@@ -14,9 +14,10 @@
 #include "engine/core/texture.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/url_opener.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/timeline.h"
+#include "promotion/mainAd.h"
+#include "promotion/parental_gate.h"
 #include "screens/GamePlaySceneSelection.h"
 
 namespace act = eng::act;
@@ -125,7 +126,7 @@ void MainMenu::onEnter() {
     if (panel) moreAppsPanel = static_cast<eng::Layer*>(addChild(panel, 30));
 }
 
-std::shared_ptr<eng::Layer> MainMenu::createMoreAppsPanel() { return nullptr; }
+std::shared_ptr<eng::Layer> MainMenu::createMoreAppsPanel() { return mainAd::createmainAd(nullptr, this); }
 
 void MainMenu::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();
@@ -172,7 +173,7 @@ void MainMenu::onTouchEnded(eng::Touch*, eng::Event*) { fingerParticle->stopSyst
 void MainMenu::openPublisherPage() {
     stopAllEffect();
     playEffect("sounds/selection.mp3", false);
-    eng::UrlOpener::open(publisherStoreLink(gameConfig().publisher));
+    ParentalGate::openLink(publisherStoreLink(gameConfig().publisher));
 }
 
 // --- left --------------------------------------------------------------------------------------

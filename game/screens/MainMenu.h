@@ -1,7 +1,8 @@
 // The title screen: the game's title, the groom and the bride breathing and waving, the big
 // play button that leads to the level map, the more-games button that opens the store on the
-// publisher's page, the sound button and the music. Building it resets the progress pointer,
-// so the map opened from here shows its hand at the first stop.
+// publisher's page (once a grown-up has passed the parental gate), the sound button, the music
+// and the more-apps panel. Building it resets the progress pointer, so the map opened from here
+// shows its hand at the first stop.
 #pragma once
 
 #include <memory>
@@ -37,7 +38,7 @@ private:
                         std::shared_ptr<eng::Timeline>& breathing, std::shared_ptr<eng::Timeline>& action);
     void runIntro();
     void startIdleLoops();
-    // The more-apps panel of the cross-promotion: the one place it is made, once it exists.
+    // The more-apps panel of the cross-promotion: the one place it is made.
     std::shared_ptr<eng::Layer> createMoreAppsPanel();
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);

@@ -8,6 +8,7 @@ namespace {
 const std::vector<FlagSpec> kGameFlags = {
     {"--host-mode", "normal", "M", "normal, silent or no-ads"},
     {"--host-ad-seconds", "5", "S", "how long a house advert stays"},
+    {"--no-gate", "", "", "a switch"},
 };
 
 TEST(CommandLine, ReadsEveryEngineFlag) {
@@ -42,6 +43,14 @@ TEST(CommandLine, GameFlagsTakeAValueAndDefaultToTheirOwn) {
     ASSERT_EQ(set.outcome, CommandLine::Outcome::Run);
     EXPECT_EQ(set.options.flags.at("--host-mode"), "no-ads");  // the last one counts
     EXPECT_EQ(set.options.flags.at("--host-ad-seconds"), "5");
+}
+
+TEST(CommandLine, AGameFlagWithoutAValueIsASwitch) {
+    EXPECT_EQ(parseCommandLine({}, kGameFlags).options.flags.at("--no-gate"), "");
+    CommandLine on = parseCommandLine({"--no-gate", "--host-mode", "silent"}, kGameFlags);
+    ASSERT_EQ(on.outcome, CommandLine::Outcome::Run) << on.error;
+    EXPECT_EQ(on.options.flags.at("--no-gate"), "yes");
+    EXPECT_EQ(on.options.flags.at("--host-mode"), "silent") << "the next flag is no value of the switch";
 }
 
 TEST(CommandLine, HelpAndVersionEndTheReading) {

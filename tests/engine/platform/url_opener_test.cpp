@@ -74,6 +74,30 @@ TEST_F(UrlOpenerTest, DesktopHandsWebLinksOverAsOneArgument) {
     EXPECT_EQ(links, std::vector<std::string>{link});
 }
 
+TEST_F(UrlOpenerTest, DesktopOpensAStoreLinkAsTheStoresWebPageAndRecordsTheLinkAsked) {
+    installOpener(0);
+    UrlOpener::setMode(UrlOpener::Mode::Desktop);
+    EXPECT_TRUE(UrlOpener::open("market://details?id=com.example.game"));
+    ASSERT_TRUE(test::stepUntil([&] { return std::filesystem::exists(dir / "args"); }));
+    EXPECT_EQ(test::readFile(dir / "args"), "https://play.google.com/store/apps/details?id=com.example.game\n");
+    EXPECT_EQ(links, std::vector<std::string>{"market://details?id=com.example.game"});
+}
+
+TEST(UrlOpenerAddress, StoreLinksBecomeTheStoresWebPagesAndOthersStay) {
+    struct Case {
+        const char* link;
+        const char* opened;
+    } cases[] = {
+        {"market://details?id=net.vexa.Pellavine", "https://play.google.com/store/apps/details?id=net.vexa.Pellavine"},
+        {"market://search?q=pub:Tiny%20Hands", "https://play.google.com/store/search?q=pub:Tiny%20Hands&c=apps"},
+        {"market://details?id=", "https://play.google.com/store/apps/details?id="},
+        {"https://example.org/", "https://example.org/"},
+        {"market://other", "market://other"},
+        {"file:///etc/hostname", "file:///etc/hostname"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UrlOpener::desktopAddressOf(c.link), c.opened) << c.link;
+}
+
 TEST_F(UrlOpenerTest, DesktopLogsWhatItCannotOpen) {
     UrlOpener::setMode(UrlOpener::Mode::Desktop);
     struct Case {
@@ -81,8 +105,7 @@ TEST_F(UrlOpenerTest, DesktopLogsWhatItCannotOpen) {
         std::string link;
         const char* logged;
     } cases[] = {
-        {"another scheme", "market://details?id=com.example.game",
-         "no handler for market://details?id=com.example.game"},
+        {"another scheme", "mailto:someone@example.org", "no handler for mailto:someone@example.org"},
         {"control character", "https://example.org/\nsecond line", "control characters"},
         {"no opener installed", "http://example.org/", "cannot start xdg-open"},
     };

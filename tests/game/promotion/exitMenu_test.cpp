@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/game_config.h"
 #include "base/stored_settings.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
@@ -26,6 +27,12 @@ constexpr const char* kFeed =
 // An exit menu over a bare screen layer, with the back key and taps as a child gives them.
 class ExitMenuTest : public FrameTest {
 protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        GameConfig config;
+        config.parentalGate = false;  // the gate has tests of its own
+        setGameConfig(config);
+    }
     exitMenu* openOver(bool withPicture) {
         stored::downloadExitImageComplete.set(withPicture);
         stored::exitImagePath.set(withPicture ? std::string(PELLAVINE_ASSET_DIR) + "/promoserver/exitImage.png"
@@ -50,6 +57,7 @@ protected:
     void TearDown() override {
         eng::HttpClient::destroyInstance();
         Promotion::useServer("");
+        setGameConfig(GameConfig());
         FrameTest::TearDown();
     }
 
@@ -120,6 +128,7 @@ TEST_F(ExitMenuTest, AnAppIconOpensTheIdOfTheCellItShows) {
         EXPECT_FALSE(menu->isOpen());
         const char* expected = tapLeft ? (row == 0 ? "app.topLeft" : "app.bottomLeft")
                                        : (row == 0 ? "app.topRight" : "app.bottomRight");
+        ASSERT_FALSE(links().empty());
         EXPECT_EQ(links().back(), std::string("market://details?id=") + expected) << "row " << row;
         advance(0.5);
     }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_config.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
@@ -28,6 +29,16 @@ constexpr double kButtonsIn = 2.5;
 
 class MainMenuTest : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        GameConfig config;
+        config.parentalGate = false;  // the gate has tests of its own
+        setGameConfig(config);
+    }
+    void TearDown() override {
+        setGameConfig(GameConfig());
+        ScreenTest::TearDown();
+    }
     // Run first, without a fade: the menu enters and finishes its entry at once.
     void openMenu() { director()->runWithScene(MainMenu::createScene()); }
 
@@ -145,11 +156,11 @@ TEST_F(MainMenuTest, TheFingerTrailFollowsAClaimedTouchAndStopsAtItsEnd) {
     auto* trail = dynamic_cast<eng::ParticleSystem*>(find("fingerParticle"));
     ASSERT_NE(trail, nullptr);
     eng::EventDispatcher* dispatcher = director()->getEventDispatcher();
-    // Away from every button.
-    dispatcher->dispatchTouch(eng::TouchPhase::Began, 1, {20.f, 20.f}, {20.f, 940.f});
-    dispatcher->dispatchTouch(eng::TouchPhase::Moved, 1, {100.f, 60.f}, {100.f, 900.f});
-    EXPECT_EQ(trail->getPosition(), eng::Vec2(100.f, 60.f));
-    dispatcher->dispatchTouch(eng::TouchPhase::Ended, 1, {100.f, 60.f}, {100.f, 900.f});
+    // Away from every button (the privacy button sits in the bottom left corner).
+    dispatcher->dispatchTouch(eng::TouchPhase::Began, 1, {20.f, 480.f}, {20.f, 480.f});
+    dispatcher->dispatchTouch(eng::TouchPhase::Moved, 1, {100.f, 520.f}, {100.f, 440.f});
+    EXPECT_EQ(trail->getPosition(), eng::Vec2(100.f, 520.f));
+    dispatcher->dispatchTouch(eng::TouchPhase::Ended, 1, {100.f, 520.f}, {100.f, 440.f});
     EXPECT_FALSE(trail->isActive());
 }
 
