@@ -17,9 +17,7 @@ namespace {
 
 constexpr float kTouchHoldSeconds = 3.0f;
 constexpr float kTouchBackSeconds = 0.5f;
-constexpr int kBackKeyPriority = 3;
 
-eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
 void send(const char* method) { SendMessageWithParams(method, nullptr); }
 
@@ -35,8 +33,7 @@ std::shared_ptr<exitMenu> exitMenu::createExitMenu(eng::Menu* menu, eng::Layer* 
 std::shared_ptr<exitMenu> exitMenu::create(eng::Menu* menu, eng::Layer* layer) { return createExitMenu(menu, layer); }
 
 exitMenu::~exitMenu() {
-    // Its priority is fixed, so the dispatcher would keep it past this layer's life.
-    if (keyboardListener) dispatcher()->removeEventListener(keyboardListener.get());
+    stopListening(keyboardListener);
 }
 
 bool exitMenu::init(eng::Menu* menu, eng::Layer* layer) {
@@ -46,10 +43,7 @@ bool exitMenu::init(eng::Menu* menu, eng::Layer* layer) {
     overlayOpen = stored::isOnLoading.get();
     exitPictureReady = stored::downloadExitImageComplete.get();
 
-    touchListener = eng::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
+    touchListener = listenForTouches(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
 
     Promotion::instance()->callForLinks();
 
@@ -90,9 +84,7 @@ void exitMenu::fitScreenForBanner() {
 }
 
 void exitMenu::listenForBackKey() {
-    keyboardListener = eng::EventListenerKeyboard::create();
-    keyboardListener->onKeyReleased = [this](eng::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    dispatcher()->addEventListenerWithFixedPriority(keyboardListener, kBackKeyPriority);
+    keyboardListener = listenForKeys([this](eng::KeyCode key, eng::Event* e) { onKeyReleased(key, e); });
 }
 
 void exitMenu::loadDefault() {

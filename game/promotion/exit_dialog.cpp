@@ -3,7 +3,9 @@
 #include "base/game_random.h"
 #include "base/scene_children.h"
 #include "base/stored_settings.h"
+#include "engine/core/director.h"
 #include "engine/core/sprite.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
 #include "promotion/promotion_text.h"
@@ -15,6 +17,9 @@ constexpr const char* kAppsDialog = "exitMenuPort.csb";
 constexpr const char* kOwnPackage = "net.vexa.Pellavine";
 constexpr float kCell = 200.f;       // one app's square in the exit picture
 constexpr float kTitleRaise = 80.f;  // the plain dialog's question sits where the apps would
+constexpr int kKeyPriority = 3;
+
+eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
 bool hits(const eng::Node* button, eng::Vec2 point) {
     return button && button->getBoundingBox().containsPoint(point);
@@ -23,6 +28,27 @@ bool hits(const eng::Node* button, eng::Vec2 point) {
 }  // namespace
 
 std::string storeLink(const std::string& appId) { return "market://details?id=" + appId; }
+
+std::shared_ptr<eng::EventListenerTouchOneByOne> listenForTouches(
+    eng::Node* layer, std::function<bool(eng::Touch*, eng::Event*)> began) {
+    auto touches = eng::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = std::move(began);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touches, layer);
+    return touches;
+}
+
+std::shared_ptr<eng::EventListenerKeyboard> listenForKeys(std::function<void(eng::KeyCode, eng::Event*)> released) {
+    auto keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = std::move(released);
+    dispatcher()->addEventListenerWithFixedPriority(keys, kKeyPriority);
+    return keys;
+}
+
+// A fixed-priority listener outlives its layer unless it is taken away.
+void stopListening(const std::shared_ptr<eng::EventListenerKeyboard>& keys) {
+    if (keys) dispatcher()->removeEventListener(keys.get());
+}
 
 void ExitDialog::build(eng::Node* parent, const char* file) {
     auto tree = eng::SceneReader::createNode(file);

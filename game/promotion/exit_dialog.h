@@ -5,15 +5,21 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/math.h"
 
 namespace eng {
+class Event;
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
 class Node;
 class Sprite;
 class Timeline;
+enum class KeyCode;
+struct Touch;
 }  // namespace eng
 
 class ExitDialog {
@@ -58,3 +64,11 @@ private:
 
 // The store page of an app id.
 std::string storeLink(const std::string& appId);
+
+// The listeners of a layer that owns the dialog: touches that begin (swallowing, with the layer's
+// scene-graph priority; the layer answers whether it claims them), and released keys at the
+// dialog's fixed priority 3, which stay registered until stopListening.
+std::shared_ptr<eng::EventListenerTouchOneByOne> listenForTouches(
+    eng::Node* layer, std::function<bool(eng::Touch*, eng::Event*)> began);
+std::shared_ptr<eng::EventListenerKeyboard> listenForKeys(std::function<void(eng::KeyCode, eng::Event*)> released);
+void stopListening(const std::shared_ptr<eng::EventListenerKeyboard>& keys);

@@ -29,10 +29,8 @@ constexpr float kThumbnailSeconds = 0.7f;
 constexpr float kTouchBackSeconds = 0.5f;
 constexpr float kNoticeLinkSeconds = 0.2f;
 constexpr float kComeInDelay = 0.1f;
-constexpr int kBackKeyPriority = 3;
 const eng::Vec2 kThumbFrameAt(60.22f, 67.58f);
 
-eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
 void send(const char* method) { SendMessageWithParams(method, nullptr); }
 
@@ -65,7 +63,7 @@ std::shared_ptr<mainAd> mainAd::createmainAd(eng::Menu* menu, eng::Layer* layer)
 std::shared_ptr<mainAd> mainAd::create(eng::Menu* menu, eng::Layer* layer) { return createmainAd(menu, layer); }
 
 mainAd::~mainAd() {
-    if (keyboardListener) dispatcher()->removeEventListener(keyboardListener.get());
+    stopListening(keyboardListener);
 }
 
 bool mainAd::init(eng::Menu* menu, eng::Layer* layer) {
@@ -78,10 +76,7 @@ bool mainAd::init(eng::Menu* menu, eng::Layer* layer) {
     promoPictureReady = stored::downloadAdImageComplete.get();
     thumbReady = stored::downloadThumbImageComplete.get();
 
-    touchListener = eng::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
+    touchListener = listenForTouches(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
     stored::isAdShowing.set(false);
     secondBackClose = true;
     switchA = false;
@@ -230,9 +225,7 @@ void mainAd::showThumbnail() {
 // --- the exit dialog ------------------------------------------------------------------------------
 
 void mainAd::listenForBackKey() {
-    keyboardListener = eng::EventListenerKeyboard::create();
-    keyboardListener->onKeyReleased = [this](eng::KeyCode key, eng::Event* e) { onKeyReleased(key, e); };
-    dispatcher()->addEventListenerWithFixedPriority(keyboardListener, kBackKeyPriority);
+    keyboardListener = listenForKeys([this](eng::KeyCode key, eng::Event* e) { onKeyReleased(key, e); });
 }
 
 void mainAd::loadDefault2() {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/game_config.h"
 #include "base/stored_settings.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/step_until.h"
 #include "game/support/frame_fixture.h"
 #include "promotion/Promotion.h"
+#include "without_gate.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -27,12 +27,6 @@ constexpr const char* kFeed =
 // An exit menu over a bare screen layer, with the back key and taps as a child gives them.
 class ExitMenuTest : public FrameTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        GameConfig config;
-        config.parentalGate = false;  // the gate has tests of its own
-        setGameConfig(config);
-    }
     exitMenu* openOver(bool withPicture) {
         stored::downloadExitImageComplete.set(withPicture);
         stored::exitImagePath.set(withPicture ? std::string(PELLAVINE_ASSET_DIR) + "/promoserver/exitImage.png"
@@ -57,7 +51,6 @@ protected:
     void TearDown() override {
         eng::HttpClient::destroyInstance();
         Promotion::useServer("");
-        setGameConfig(GameConfig());
         FrameTest::TearDown();
     }
 
@@ -75,6 +68,7 @@ protected:
     std::vector<std::string> links() const { return eventsOf("url", "url"); }
 
     exitMenu* menu = nullptr;
+    WithoutParentalGate noGate;  // the gate has tests of its own
 };
 
 TEST_F(ExitMenuTest, HoldsTheScreensTouchesForItsFirstThreeSeconds) {

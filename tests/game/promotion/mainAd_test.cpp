@@ -14,6 +14,7 @@
 #include "engine/platform/http_client.h"
 #include "game/support/frame_fixture.h"
 #include "promotion/Promotion.h"
+#include "without_gate.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -33,9 +34,6 @@ class MainAdTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        GameConfig config;
-        config.parentalGate = false;  // the gate has tests of its own
-        setGameConfig(config);
         menuLayer = putOnStage(std::make_shared<eng::Layer>());
         auto listener = eng::EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [this](eng::Touch*, eng::Event*) {
@@ -47,7 +45,6 @@ protected:
     void TearDown() override {
         eng::HttpClient::destroyInstance();
         Promotion::useServer("");
-        setGameConfig(GameConfig());
         FrameTest::TearDown();
     }
 
@@ -113,6 +110,7 @@ protected:
     eng::Layer* menuLayer = nullptr;
     mainAd* panel = nullptr;
     int menuTouches = 0;
+    WithoutParentalGate noGate;  // the gate has tests of its own
 };
 
 TEST_F(MainAdTest, NoNetworkGivesThePlainDialogAndTouchesAtOnce) {

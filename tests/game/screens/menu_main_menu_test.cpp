@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_config.h"
+#include "game/promotion/without_gate.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
@@ -29,16 +29,7 @@ constexpr double kButtonsIn = 2.5;
 
 class MainMenuTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        GameConfig config;
-        config.parentalGate = false;  // the gate has tests of its own
-        setGameConfig(config);
-    }
-    void TearDown() override {
-        setGameConfig(GameConfig());
-        ScreenTest::TearDown();
-    }
+    WithoutParentalGate noGate;  // the gate has tests of its own
     // Run first, without a fade: the menu enters and finishes its entry at once.
     void openMenu() { director()->runWithScene(MainMenu::createScene()); }
 
