@@ -49,8 +49,8 @@ HOSTILE = {
 }
 
 
-def promotion_text(base, kind):
-    fields = ["moreApps=on", "privacy=off", "useCase=2", "load=3", "show=1",
+def promotion_text(base, kind, switches=("on", "off")):
+    fields = ["moreApps=" + switches[0], "privacy=" + switches[1], "useCase=2", "load=3", "show=1",
               "apps=" + ",".join(APP_IDS), "thumb=%s/promo/newImage.png" % base,
               "promoted=" + APP_IDS[1], "picture=%s/promo/adImage.png" % base]
     if kind == "file-redirect":
@@ -114,7 +114,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.path == TEXT_PATH:
             if kind == "endless-text":
                 return self.endless()
-            return self.send_body(promotion_text(s.base, kind).encode(), "text/plain")
+            return self.send_body(promotion_text(s.base, kind, s.switches).encode(), "text/plain")
         if self.path == EXIT_PATH:
             return self.send_body(exit_feed(s.base).encode(), "text/xml")
         name = self.path[len("/promo/"):] if self.path.startswith("/promo/") else ""
@@ -197,6 +197,8 @@ def main():
     ap.add_argument("--pictures", default=os.path.join(here, "..", "build", "runtime-assets", "promoserver"),
                     help="the folder of the pictures the asset pipeline made")
     ap.add_argument("--hostile", choices=sorted(HOSTILE), help="misbehave in one way")
+    ap.add_argument("--switches", default="on,off",
+                    help="the more-apps panel's two switches in the promotion text (A,B)")
     ap.add_argument("--verbose", action="store_true", help="log every request")
     ap.add_argument("--run", nargs=argparse.REMAINDER, help="the command to serve while it runs")
     args = ap.parse_args()
@@ -205,7 +207,11 @@ def main():
     if missing:
         sys.exit("promo_server: no %s in %s (build the assets first)" % (", ".join(missing), args.pictures))
 
+    switches = tuple(args.switches.split(","))
+    if len(switches) != 2:
+        sys.exit("promo_server: --switches takes two values, A,B")
     server = Server(0 if args.run else args.port, args.pictures, args.hostile, args.verbose)
+    server.switches = switches
     if args.hostile == "giant-png":
         server.giant()  # made before anyone asks, so no request waits for it
     thread = threading.Thread(target=server.serve_forever, daemon=True)
