@@ -4,6 +4,7 @@
 
 #include "activities/GamePlayScene1st.h"
 #include "activities/GamePlaySceneHairStyling.h"
+#include "activities/GamePlaySceneHairWash.h"
 #include "activities/GamePlaySceneShopping.h"
 #include "activities/GamePlaySceneSpa.h"
 
@@ -39,7 +40,7 @@ const ActivityRow kRows[] = {
      {40, 870}, {110, 870},
      {kEndBurst, {kTiny, kCentre, R::FingerTrail}, {kMove1, kLowRight, R::ToolTrail}},
      true, 100, true, false, 4},
-    {4, "GamePlaySceneHairWash", nullptr, "sounds/hairwasstart.mp3", none, {110, 870}, {40, 870},
+    {4, "GamePlaySceneHairWash", &GamePlaySceneHairWash::createScene, "sounds/hairwasstart.mp3", none, {110, 870}, {40, 870},
      {40, 790}, {kEndBurst, {kMove1, kCentre, R::FingerTrail}, {kDress, kLowRight, R::Spare}},
      true, 100, true, false, 5},
     {5, "GamePlaySceneHairStyling", &GamePlaySceneHairStyling::createScene, "sounds/Hairstylingstart.mp3", Vec2{170, 870}, {570, 870},
