@@ -200,24 +200,6 @@ Steps GamePlaySceneHairWash::entrySteps() {
     };
 }
 
-// --- touched ------------------------------------------------------------------------------------
-
-bool GamePlaySceneHairWash::scriptTouchBegan(eng::Vec2 point) {
-    fingerTrailDown(point);
-    tools.touchBegan(point);
-    return true;
-}
-
-void GamePlaySceneHairWash::scriptTouchMoved(eng::Vec2 point) {
-    fingerTrailMove(point);
-    tools.touchMoved(point);
-}
-
-void GamePlaySceneHairWash::scriptTouchEnded(eng::Vec2 point) {
-    fingerTrailUp();
-    tools.touchEnded(point);
-}
-
 // --- at the basin ---------------------------------------------------------------------------------
 
 Steps GamePlaySceneHairWash::shampooSteps() {

@@ -34,9 +34,6 @@ protected:
     void resetState() override;
     void loadStage() override;
     Steps entrySteps() override;
-    bool scriptTouchBegan(eng::Vec2 point) override;
-    void scriptTouchMoved(eng::Vec2 point) override;
-    void scriptTouchEnded(eng::Vec2 point) override;
 
 private:
     void addBasinTools();
