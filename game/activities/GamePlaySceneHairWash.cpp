@@ -78,104 +78,95 @@ void GamePlaySceneHairWash::loadStage() {
     useToolbox(tools);
 }
 
-void GamePlaySceneHairWash::addBasinTools() {
-    // Tap tools: the shampoo, the shower and the dryer. The tools after a tapped one are still
-    // tried in the same touch.
-    auto tap = [this](int i, std::function<void()> taken, Steps (GamePlaySceneHairWash::*steps)()) {
-        basin[i] = &tools.add({
-            .node = basinNodes[i],
-            .timeline = mainTimeline.get(),
-            .frame = kBasinPauseFrames[i],
-            .keepTesting = true,
-            .taken = std::move(taken),
-            .steps = [this, steps] { return (this->*steps)(); },
-        });
-    };
-    tap(0, [this] { mainTimeline->play("shampooDrop", false); girlReset("waxlipsClose"); },
-        &GamePlaySceneHairWash::shampooSteps);
-    basin[1] = &tools.add({
-        .node = basinNodes[1],
-        .grip = Grip::Rub,
-        .home = kBasinHomes[1],
-        .timeline = mainTimeline.get(),
-        .frame = kBasinPauseFrames[1],
-        .targets = {dummyItem},
-        .hit = Hit::BoxesMeet,
-        .rub = RubRule{.layers = {{foam, +1, 240, 255}}, .sound = "sounds/shampoorub.mp3", .shared = &rubbing},
-        .afterUse = AfterUse::Hide,
-        .idle = [this] { mainTimeline->play("itemAni1", true); },
-        .used = [this](int) { endParticle->resetSystem(); },
-        .steps = [this] { return Steps{
-            {2.f, [this] { mainTimeline->play("itemAni2", true); basin[2]->enabled = true; }},
-        }; },
-    });
-    tap(2, [this] { mainTimeline->play("showerWorking", false); girlReset("waxlipsClose"); },
-        &GamePlaySceneHairWash::showerSteps);
-    basin[3] = &tools.add({
-        .node = basinNodes[3],
-        .grip = Grip::Rub,
-        .home = kBasinHomes[3],
-        .timeline = mainTimeline.get(),
-        .frame = kBasinPauseFrames[3],
-        .targets = {dummyItem},
-        .hit = Hit::BoxesMeet,
-        .rub = RubRule{.layers = {{wet, -1, 20, 0}}, .sound = "sounds/towelrr.mp3", .shared = &rubbing},
-        .afterUse = AfterUse::PutBack,
-        .idle = [this] { mainTimeline->play("itemAni3", true); },
-        .used = [this](int) { endParticle->resetSystem(); },
-        .steps = [this] { return Steps{
-            {2.f, [this] { mainTimeline->play("removetowal", false); }},
-            {1.f, [this] {
-                 playEffect("sounds/dry-hairsstr.mp3", false);
-                 mainTimeline->play("itemAni4", true);
-                 basin[4]->enabled = true;
-             }},
-        }; },
-    });
-    tap(4, [this] { mainTimeline->play("DryerWorking", false); girlReset("DryerAni"); },
-        &GamePlaySceneHairWash::dryerSteps);
+// The tap tools start their step at once; the tools after one are still tried in the same touch.
+Tool& GamePlaySceneHairWash::addTapTool(Tool tool, Steps (GamePlaySceneHairWash::*steps)()) {
+    tool.keepTesting = true;
+    tool.steps = [this, steps] { return (this->*steps)(); };
+    return tools.add(std::move(tool));
 }
 
-void GamePlaySceneHairWash::addStationTools() {
-    // The station's tap tools make no pick sound of their own: each starts its own at once.
-    auto tap = [this](int i, std::function<void()> taken, Steps (GamePlaySceneHairWash::*steps)()) {
-        station[i] = &tools.add({
-            .node = stationNodes[i],
-            .pickSound = nullptr,
-            .timeline = stationTimeline.get(),
-            .frame = kStationPauseFrames[i],
-            .keepTesting = true,
-            .taken = std::move(taken),
-            .steps = [this, steps] { return (this->*steps)(); },
-        });
+// The rub tools count their moves only while they touch the head, on the one counter of the
+// three, and a rub that completes ends in a burst.
+Tool& GamePlaySceneHairWash::addRubTool(Tool tool, RubLayer layer, const char* sound) {
+    tool.grip = Grip::Rub;
+    tool.targets = {dummyItem};
+    tool.hit = Hit::BoxesMeet;
+    tool.rub = RubRule{.layers = {layer}, .sound = sound, .shared = &rubbing};
+    tool.used = [this](int) { endParticle->resetSystem(); };
+    return tools.add(std::move(tool));
+}
+
+void GamePlaySceneHairWash::addBasinTools() {
+    auto pausing = [this](int i) {
+        return Tool{.node = basinNodes[i], .timeline = mainTimeline.get(), .frame = kBasinPauseFrames[i]};
     };
-    tap(0, [this] { stationTimeline->play("OilDropinSteamer", false); }, &GamePlaySceneHairWash::oilSteps);
-    tap(1, [this] {
+    Tool shampoo = pausing(0);
+    shampoo.taken = [this] { mainTimeline->play("shampooDrop", false); girlReset("waxlipsClose"); };
+    basin[0] = &addTapTool(std::move(shampoo), &GamePlaySceneHairWash::shampooSteps);
+
+    Tool sponge = pausing(kFoamTool);
+    sponge.home = kBasinHomes[kFoamTool];
+    sponge.afterUse = AfterUse::Hide;
+    sponge.idle = [this] { mainTimeline->play("itemAni1", true); };
+    sponge.steps = [this] { return Steps{
+        {2.f, [this] { mainTimeline->play("itemAni2", true); basin[2]->enabled = true; }},
+    }; };
+    basin[kFoamTool] = &addRubTool(std::move(sponge), {foam, +1, 240, 255}, "sounds/shampoorub.mp3");
+
+    Tool shower = pausing(2);
+    shower.taken = [this] { mainTimeline->play("showerWorking", false); girlReset("waxlipsClose"); };
+    basin[2] = &addTapTool(std::move(shower), &GamePlaySceneHairWash::showerSteps);
+
+    Tool towel = pausing(kTowel);
+    towel.home = kBasinHomes[kTowel];
+    towel.afterUse = AfterUse::PutBack;
+    towel.idle = [this] { mainTimeline->play("itemAni3", true); };
+    towel.steps = [this] { return Steps{
+        {2.f, [this] { mainTimeline->play("removetowal", false); }},
+        {1.f, [this] {
+             playEffect("sounds/dry-hairsstr.mp3", false);
+             mainTimeline->play("itemAni4", true);
+             basin[4]->enabled = true;
+         }},
+    }; };
+    basin[kTowel] = &addRubTool(std::move(towel), {wet, -1, 20, 0}, "sounds/towelrr.mp3");
+
+    Tool dryer = pausing(4);
+    dryer.taken = [this] { mainTimeline->play("DryerWorking", false); girlReset("DryerAni"); };
+    basin[4] = &addTapTool(std::move(dryer), &GamePlaySceneHairWash::dryerSteps);
+}
+
+// The station's tools make no pick sound: each starts a sound of its own.
+void GamePlaySceneHairWash::addStationTools() {
+    auto pausing = [this](int i) {
+        return Tool{.node = stationNodes[i], .pickSound = nullptr, .timeline = stationTimeline.get(),
+                    .frame = kStationPauseFrames[i]};
+    };
+    Tool oil = pausing(0);
+    oil.taken = [this] { stationTimeline->play("OilDropinSteamer", false); };
+    station[0] = &addTapTool(std::move(oil), &GamePlaySceneHairWash::oilSteps);
+
+    Tool steamer = pausing(1);
+    steamer.taken = [this] {
         stationTimeline->play("SteamerRun", false);
         girlTimeline->play("StemereAni", true);
         playEffect("sounds/steamer.mp3", true);
-    }, &GamePlaySceneHairWash::steamerSteps);
-    station[2] = &tools.add({
-        .node = stationNodes[kMaskBrush],
-        .grip = Grip::Rub,
-        .home = kMaskBrushHome,
-        .pickSound = nullptr,
-        .timeline = stationTimeline.get(),
-        .frame = kStationPauseFrames[2],
-        .targets = {dummyItem},
-        .hit = Hit::BoxesMeet,
-        .rub = RubRule{.layers = {{treatment, +1, 240, 255}}, .sound = "sounds/rubbing-sound.mp3",
-                       .shared = &rubbing},
-        .afterUse = AfterUse::PutBack,
-        .idle = [this] { stationTimeline->play("itemAni2", true); },
-        .taken = [this] { stationTimeline->play("Empty", false); },
-        .used = [this](int) { endParticle->resetSystem(); },
-        .steps = [this] { return Steps{
-            {2.f, [this] { stationTimeline->play("itemAni3", true); station[3]->enabled = true; }},
-        }; },
-    });
-    tap(3, [this] { stationTimeline->play("ShowerWorking", false); girlReset("waxlipsClose"); },
-        &GamePlaySceneHairWash::secondShowerSteps);
+    };
+    station[1] = &addTapTool(std::move(steamer), &GamePlaySceneHairWash::steamerSteps);
+
+    Tool brush = pausing(kMaskBrush);
+    brush.home = kMaskBrushHome;
+    brush.afterUse = AfterUse::PutBack;
+    brush.idle = [this] { stationTimeline->play("itemAni2", true); };
+    brush.taken = [this] { stationTimeline->play("Empty", false); };
+    brush.steps = [this] { return Steps{
+        {2.f, [this] { stationTimeline->play("itemAni3", true); station[3]->enabled = true; }},
+    }; };
+    station[kMaskBrush] = &addRubTool(std::move(brush), {treatment, +1, 240, 255}, "sounds/rubbing-sound.mp3");
+
+    Tool rinse = pausing(3);
+    rinse.taken = [this] { stationTimeline->play("ShowerWorking", false); girlReset("waxlipsClose"); };
+    station[3] = &addTapTool(std::move(rinse), &GamePlaySceneHairWash::secondShowerSteps);
 }
 
 void GamePlaySceneHairWash::girlReset(const std::string& animation) {

@@ -38,6 +38,8 @@ protected:
 private:
     void addBasinTools();
     void addStationTools();
+    Tool& addTapTool(Tool tool, Steps (GamePlaySceneHairWash::*steps)());
+    Tool& addRubTool(Tool tool, RubLayer layer, const char* sound);
     // The bride's reaction from her rest pose: the girl timeline stops at the rest frame, then
     // plays the animation once.
     void girlReset(const std::string& animation);

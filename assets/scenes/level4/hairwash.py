@@ -145,6 +145,14 @@ def pause_pose(tl, name, frame, path, scale=1.22, span=2):
     tl.hold(path, "rotation", frame - span, frame + span, 0)
 
 
+def due(tl, tray, i, idle, frame, rub=False):
+    """Tool i's turn: its idle loop ("itemAni" and i) asks for it, a rub tool hopping and a tap
+    tool rocking, and its pose at the frame the game pauses at when it is taken."""
+    tl.animation("itemAni%d" % i, *idle)
+    (tray.bounce if rub else tray.wiggle)(i, *idle)
+    pause_pose(tl, "Lifted%d" % i, frame, tray.path(i), scale=1.22 if rub else 1.1)
+
+
 def build_main(out, g):
     sc = Scene("HairWash", anchor=(0, 0))
     r, tl = sc.root, sc.timeline
@@ -166,9 +174,7 @@ def build_main(out, g):
     a, b = ITEM_COME
     tl.animation("itemCome", a, b)
     tray.rise(0, a, frames=20).rise(2, a + 6, frames=20)
-    tl.animation("itemAni0", *ITEM_ANI0)
-    tray.wiggle(0, *ITEM_ANI0)
-    pause_pose(tl, "Lifted0", BASIN_PAUSES[0], "item0", scale=1.1)
+    due(tl, tray, 0, ITEM_ANI0, BASIN_PAUSES[0])
 
     # shampoo: the bottle turns over above her head and a thick stream falls on her hair
     a, b = SHAMPOO_DROP
@@ -187,12 +193,8 @@ def build_main(out, g):
                                        (BASIN_PAUSES[1], 0)])
     tl.keys("shampooBlob", "scale", [(a + 50, 0.3, "backOut"), (b - 30, 1)])
 
-    tl.animation("itemAni1", *ITEM_ANI1)
-    tray.bounce(1, *ITEM_ANI1)
-    pause_pose(tl, "Lifted1", BASIN_PAUSES[1], "item1")
-    tl.animation("itemAni2", *ITEM_ANI2)
-    tray.wiggle(2, *ITEM_ANI2)
-    pause_pose(tl, "Lifted2", BASIN_PAUSES[2], "item2", scale=1.1)
+    due(tl, tray, 1, ITEM_ANI1, BASIN_PAUSES[1], rub=True)
+    due(tl, tray, 2, ITEM_ANI2, BASIN_PAUSES[2])
 
     # the shower: it comes over her head and water runs from it over the hair, to and fro
     a, b = SHOWER_WORKING
@@ -211,17 +213,13 @@ def build_main(out, g):
     tl.keys("item2", "position", [(a, over, "sineIn"), (a + 20, (760, over[1] + 60))])
     tl.keys("item2", "rotation", [(a, -10), (a + 20, 20)])
     tray.rise(3, a + 8, frames=22)
-    tl.animation("itemAni3", *ITEM_ANI3)
-    tray.bounce(3, *ITEM_ANI3)
-    pause_pose(tl, "Lifted3", BASIN_PAUSES[3], "item3")
+    due(tl, tray, 3, ITEM_ANI3, BASIN_PAUSES[3], rub=True)
 
     a, b = REMOVE_TOWEL
     tl.animation("removetowal", a, b)
     tl.keys("item3", "position", [(a, BASIN_HOMES[3], "backIn"), (a + 16, (BASIN_HOMES[3][0], BELOW))])
     tray.rise(4, a + 12, frames=24)
-    tl.animation("itemAni4", *ITEM_ANI4)
-    tray.wiggle(4, *ITEM_ANI4)
-    pause_pose(tl, "Lifted4", BASIN_PAUSES[4], "item4", scale=1.1)
+    due(tl, tray, 4, ITEM_ANI4, BASIN_PAUSES[4])
 
     # the dryer: up beside her head, blowing warm air over the hair as it sweeps to and fro
     a, b = DRYER_WORKING
@@ -280,9 +278,7 @@ def build_station(out, g):
     tray.rise(0, a, frames=22)
     tl.keys("item1", "position", [(a, away, "quadOut"), (b, beside)])
     tl.keys("item1", "rotation", [(a, -4, "sineInOut"), (b - 10, 2, "sineInOut"), (b, 0)])
-    tl.animation("itemAni0", *S_ITEM_ANI0)
-    tray.wiggle(0, *S_ITEM_ANI0)
-    pause_pose(tl, "Lifted0", STATION_PAUSES[0], "item0", scale=1.1)
+    due(tl, tray, 0, S_ITEM_ANI0, STATION_PAUSES[0])
 
     # the oil bottle tips over the steamer's tank and three golden drops fall into it
     a, b = OIL_DROP
@@ -332,15 +328,11 @@ def build_station(out, g):
     tl.animation("otheritemCome", a, b)
     tray.rise(2, a, frames=22).rise(3, a + 6, frames=22)
     tl.keys("maskBowl", "position", [(a + 4, (MASK_BOWL[0], BELOW), "backOut"), (a + 26, MASK_BOWL)])
-    tl.animation("itemAni2", *S_ITEM_ANI2)
-    tray.bounce(2, *S_ITEM_ANI2)
-    pause_pose(tl, "Lifted2", STATION_PAUSES[2], "item2")
+    due(tl, tray, 2, S_ITEM_ANI2, STATION_PAUSES[2], rub=True)
     # the brush takes up the mask: the heap in the bowl is scooped away
     tl.animation("Empty", *EMPTY)
     tl.keys("maskBowl/maskFill", "scale", [(EMPTY[0], 1, "sineIn"), (EMPTY[1], (0.9, 0.05))])
-    tl.animation("itemAni3", *S_ITEM_ANI3)
-    tray.wiggle(3, *S_ITEM_ANI3)
-    pause_pose(tl, "Lifted3", STATION_PAUSES[3], "item3", scale=1.1)
+    due(tl, tray, 3, S_ITEM_ANI3, STATION_PAUSES[3])
 
     tl.keys("maskBowl", "position", [(SHOWER2[1] - 14, MASK_BOWL, "backIn"), (SHOWER2[1], (MASK_BOWL[0], BELOW))])
     a, b = SHOWER2
