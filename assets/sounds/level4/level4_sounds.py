@@ -1,16 +1,9 @@
 """Level 4's sounds: shampoo and oil dripping, foam squelching under the sponge, the shower
-running, the towel rubbing, the dryer's and the steamer's warm hiss, the hair mask worked in, and
-the game's voice asking for the next thing."""
+running, the towel rubbing, the dryer's and the steamer's warm hiss, and the game's voice asking
+for the next thing. The mask brush rubs with level 3's "sounds/rubbing-sound.mp3", fingertips
+working a cream in."""
 
-from lib import sound as snd
-from lib.sound import LOOP_XFADE, Sound, noise, notes, tone, voice
-
-CHIME = dict(tempo=220, instrument=snd.BELL, effects="reverb 30")
-
-
-def line(text):
-    """A little chime and then the line, in the game's voice."""
-    return Sound("voice").add(notes("G5:0.5 C6:0.5 E6:1", **CHIME), gain=-8).add(voice(text), at=0.4)
+from lib.sound import LOOP_XFADE, Sound, noise, said, tone
 
 
 def drip():
@@ -63,22 +56,12 @@ def warm_air():
             .add(noise(run, "whitenoise", effects="highpass 6000"), gain=-14))
 
 
-def mask_rub():
-    # fingertips working a creamy mask into the hair: two soft, slippery strokes
-    s = Sound("effect", loudness=-22)
-    for t in (0.0, 0.32):
-        s.add(noise(0.3, "pinknoise", effects="bandpass 1800 1200 fade q 0.08 0.3 0.14"), at=t)
-        s.add(noise(0.3, "whitenoise", effects="highpass 6000 fade q 0.1 0.3 0.12"), at=t, gain=-14)
-    return s
-
-
 def build(out):
     out.sound("sounds/drop.mp3", drip())
     out.sound("sounds/shampoorub.mp3", foam_rub())
     out.sound("sounds/showerrun3.mp3", running_water())
     out.sound("sounds/towelrr.mp3", towel_rub())
     out.sound("sounds/steamer.mp3", warm_air())
-    out.sound("sounds/rubbing-sound.mp3", mask_rub())
-    out.sound("sounds/shampo-rubbingstr.mp3", line("Now rub the shampoo into her hair!"))
-    out.sound("sounds/dry-hairsstr.mp3", line("Let's dry her hair!"))
-    out.sound("sounds/oil-applystr.mp3", line("Pour the oil into the steamer!"))
+    out.sound("sounds/shampo-rubbingstr.mp3", said("Now rub the shampoo into her hair!"))
+    out.sound("sounds/dry-hairsstr.mp3", said("Let's dry her hair!"))
+    out.sound("sounds/oil-applystr.mp3", said("Pour the oil into the steamer!"))
