@@ -22,7 +22,7 @@ CROWN = (230, 150)
 CROWN_AT = (0, 34)
 # A side lock: its picture hangs from its top centre.
 LOCK = (96, 250)
-LOCK_SHOWN = 140     # its picture's height: the lock is drawn long and squeezed to this
+LOCK_SHOWN = (70, 150)   # its picture's size: the lock is drawn long and squeezed to this
 
 
 def _drop(x, y, s=1.0, fill=WATER, width=2.5):
@@ -94,10 +94,11 @@ def lock(wet=False, right=False):
                        stroke=shade, width=3),
                 S.path("M %g 26 Q %g 70 %g 110" % (cx - 18, cx - 28, cx - 20), fill="none",
                        stroke=P.lighter(hair, 0.35), width=7, opacity=0.85)]
-    g = S.group("".join(body), transform="scale(1 %g)" % (LOCK_SHOWN / h))
+    shown_w, shown_h = LOCK_SHOWN
+    g = S.group("".join(body), transform="scale(%g %g)" % (shown_w / w, shown_h / h))
     if right:
-        g = S.group(g, transform="translate(%g 0) scale(-1 1)" % w)
-    return _doc(w, LOCK_SHOWN, g)
+        g = S.group(g, transform="translate(%g 0) scale(-1 1)" % shown_w)
+    return _doc(shown_w, shown_h, g)
 
 
 # --- what lies over the hair -----------------------------------------------------------------------
@@ -322,3 +323,16 @@ def dollop(color=P.mix(P.MINT, P.WHITE, 0.2), swirl=P.LEAF):
                 S.path("M 44 58 C 56 44 80 42 90 56", fill="none", stroke=swirl, width=4),
                 S.path("M 30 66 C 34 60 40 58 46 60", fill="none", stroke=P.WHITE, width=5, opacity=0.8),
                 S.circle(100, 20, 9, fill=P.WHITE, width=3), S.circle(116, 36, 5, fill=P.WHITE, width=2.5))
+
+
+def head_turned(turn=22, skin=P.SKIN, cheek=P.CHEEK):
+    """The kit's face turned three-quarter toward its right (+x): the nose and the near cheek move
+    over, the far cheek shows more of itself. The eyes, brows and lips move with it on their bones."""
+    face = "M 100 8 C 160 8 194 46 194 100 C 194 152 156 190 100 190 C 44 190 6 152 6 100 C 6 46 40 8 100 8 Z"
+    nose = 100 + turn
+    return _doc(200, 198,
+                S.path(face, fill=skin, width=P.OUTLINE_WIDTH),
+                S.ellipse(44 + turn * 0.6, 140, 21, 12, fill=cheek, stroke=None, opacity=0.6),
+                S.ellipse(166, 138, 13, 11, fill=cheek, stroke=None, opacity=0.6),
+                S.path("M %g 118 Q %g 130 %g 128" % (nose + 6, nose + 10, nose - 2), fill="none", width=3,
+                       stroke=P.darker(skin, 0.35)))

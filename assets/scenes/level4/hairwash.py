@@ -21,6 +21,7 @@ HAIR = "Hair/"
 
 GIRL_AT, GIRL_S = (498, 244), 0.95
 RECLINE, TILT = -60, -22          # the body leans back, the head tilts back over the basin
+TURN_FACE = 18                    # how far her features move over as her face turns up
 BASIN_AT = (212, 452)             # the bowl's rim in the middle
 HEAD_BONES = ("MainBone", "BodyBone", "faceBone", "hairBone")
 
@@ -51,7 +52,7 @@ CLOSE_EYES, HAPPY, DRYER_ANI, STEAMER_ANI = (180, 230), (240, 330), (340, 700), 
 # --- the bride -------------------------------------------------------------------------------------
 
 def girl_figure():
-    costume = {"veil": None, "hairBack": None, "hair": HAIR + "Hair1.png",
+    costume = {"veil": None, "hairBack": None, "hair": HAIR + "Hair1.png", "head": ART + "headTurned.png",
                "torso": ART + "cape.png", "upperArm": ART + "capeSleeve.png", "skirt": ART + "capeSkirt.png"}
     locks = [node("HairleftlutBone", sprite("Hair1", HAIR + "Hair11.png", anchor=(0.5, 1)),
                   position=(-30, 120), rotation=104, z=-3),
@@ -70,6 +71,17 @@ def girl_figure():
     g.rest["MainBone"]["rotation"] = RECLINE
     g.rest["faceBone"]["rotation"] = TILT
     g.find(g.bone_paths["hairBone"] + "/HairFull").set(position=A.CROWN_AT)
+    # her face turned three-quarter up to the ceiling: the features move over, the near eye and
+    # brow narrow, the near ear is hidden behind the head
+    for bone, (x, y) in (("eyes", (TURN_FACE, kit.EYES_Y)), ("EyeBrowBone", (TURN_FACE, kit.BROWS_Y)),
+                         ("lipBone", (TURN_FACE + 4, kit.LIPS_Y))):
+        g.find(g.bone_paths[bone]).set(position=(x, y))
+    for near in ("eyeRight", "browRight"):
+        g.find(g.bone_paths[near]).set(scale=(0.74, 1), position=(kit.EYE_DX - 8, 0))
+    g.find(g.bone_paths["earRight"]).set(visible=False)
+    shut = g.find(g.bone_paths["faceBone"] + "/closedEyes")
+    shut.set(position=(TURN_FACE, kit.EYES_Y))
+    shut.child("closedRight").set(scale=(0.74, 1), position=(kit.EYE_DX - 8, 0))
     return g
 
 
@@ -360,7 +372,7 @@ def images(out):
         out.image(HAIR + names[0] + ".png", *A.crown(wet))
         out.image(HAIR + names[1] + ".png", *A.lock(wet))
         out.image(HAIR + names[2] + ".png", *A.lock(wet, right=True))
-    for name, draw in (("foam", A.foam), ("wet", A.wet_sheen), ("treatment", A.treatment),
+    for name, draw in (("headTurned", A.head_turned), ("foam", A.foam), ("wet", A.wet_sheen), ("treatment", A.treatment),
                        ("closedEye", A.closed_eye), ("counter", A.counter), ("chair", A.chair),
                        ("basinBack", A.basin_back), ("basinFront", A.basin_front), ("sponge", A.sponge_puff),
                        ("spray", A.spray), ("air", A.air_puffs), ("steam", A.steam_puff), ("steamer", A.steamer),
