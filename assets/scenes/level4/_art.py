@@ -48,7 +48,7 @@ def crown(wet=False):
                     "M 142 30 C 154 60 160 80 164 96")]
         shine = [S.path("M 52 70 C 64 46 88 36 112 34", fill="none", stroke=P.SKY, width=7, opacity=0.75),
                  S.path("M 150 40 C 170 48 184 62 190 78", fill="none", stroke=P.SKY, width=5, opacity=0.6)]
-        drops = [_drop(x, y, 0.7) for x, y in ((40, 132), (112, 104), (188, 130))]
+        drops = [_drop(x, y, 0.7) for x, y in ((70, 36), (115, 26), (160, 36))]
         return _doc(w, h, S.path(d, fill=hair, width=4), *strands, *shine, *drops)
     bumps = "".join("C %g %g %g %g %g %g " % (x - 18, y - 30, x + 18, y - 30, x + 24, y)
                     for x, y in ((24, 40), (72, 14), (122, 8), (172, 18), (214, 46)))
@@ -118,15 +118,15 @@ def foam():
 
 
 def wet_sheen():
-    """Water on the hair: a cool glassy film with shine streaks and drops running off it."""
-    w, h = 250, 230
-    film = S.path("M 20 150 C 10 80 56 30 125 30 C 194 30 240 80 230 150 C 200 136 160 128 125 128 "
-                  "C 90 128 50 136 20 150 Z", fill=P.SKY, stroke=None, opacity=0.45)
+    """Water on the hair: a cool glassy film over the crown with shine streaks, and drops running
+    off its top edge, into the basin."""
+    w, h = CROWN
+    film = S.path("M 16 140 C 8 70 50 22 115 22 C 180 22 222 70 214 140 C 180 112 150 104 115 104 "
+                  "C 80 104 50 112 16 140 Z", fill=P.SKY, stroke=None, opacity=0.5)
     streaks = [S.path(p, fill="none", stroke=P.WHITE, width=6, opacity=0.9) for p in
-               ("M 52 92 C 66 62 92 48 118 46", "M 160 54 C 180 62 196 78 202 96", "M 120 70 L 130 70")]
-    drops = [_drop(x, y, s) for x, y, s in ((40, 170, 0.9), (92, 150, 0.8), (150, 152, 0.9),
-                                            (204, 172, 0.8), (124, 198, 1.0), (66, 206, 0.7),
-                                            (182, 210, 0.7))]
+               ("M 44 92 C 56 60 82 44 110 40", "M 156 46 C 176 54 190 70 196 88", "M 118 62 L 128 62")]
+    drops = [_drop(x, y, s) for x, y, s in ((60, 30, 0.8), (100, 16, 0.9), (146, 18, 0.8), (184, 38, 0.7),
+                                            (120, 60, 0.6), (76, 70, 0.6))]
     return _doc(w, h, film, *streaks, *drops)
 
 

@@ -59,7 +59,7 @@ def girl_figure():
              node("HairRightlutBone", sprite("Hair2", HAIR + "Hair12.png", anchor=(0.5, 1)),
                   position=(25, 132), rotation=118, z=-4)]
     overlays = [sprite("item0", ART + "foam.png", position=(0, 120), opacity=0, z=3),
-                sprite("item1", ART + "wet.png", position=(0, 104), opacity=0, z=4),
+                sprite("item1", ART + "wet.png", position=A.CROWN_AT, opacity=0, z=4),
                 sprite("item2", ART + "treatment.png", position=(0, 80), opacity=0, z=3)]
     shut = node("closedEyes", sprite("closedLeft", ART + "closedEye.png", position=(-kit.EYE_DX, 0)),
                 sprite("closedRight", ART + "closedEye.png", position=(kit.EYE_DX, 0), flip=(True, False)),
