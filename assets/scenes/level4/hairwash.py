@@ -55,9 +55,9 @@ def girl_figure():
     costume = {"veil": None, "hairBack": None, "hair": HAIR + "Hair1.png", "head": ART + "headTurned.png",
                "torso": ART + "cape.png", "upperArm": ART + "capeSleeve.png", "skirt": ART + "capeSkirt.png"}
     locks = [node("HairleftlutBone", sprite("Hair1", HAIR + "Hair11.png", anchor=(0.5, 1)),
-                  position=(-30, 120), rotation=104, z=-3),
+                  position=(-40, 96), rotation=104, z=-3),
              node("HairRightlutBone", sprite("Hair2", HAIR + "Hair12.png", anchor=(0.5, 1)),
-                  position=(25, 132), rotation=118, z=-4)]
+                  position=(20, 100), rotation=118, z=-4)]
     overlays = [sprite("item0", ART + "foam.png", position=(0, 120), opacity=0, z=3),
                 sprite("item1", ART + "wet.png", position=A.CROWN_AT, opacity=0, z=4),
                 sprite("item2", ART + "treatment.png", position=(0, 80), opacity=0, z=3)]
