@@ -49,7 +49,8 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, const DrawState& state) {
     Size size = getContentSize();
-    if (size.width <= 0.f || size.height <= 0.f) return;
+    // A fully transparent sprite shows nothing, so it costs no pixels (layers faded in later).
+    if (size.width <= 0.f || size.height <= 0.f || state.opacity == 0) return;
 
     // Without a texture the sprite is a solid rectangle of its colour.
     float u0 = 0.f, u1 = 1.f, vTop = 0.f, vBottom = 1.f;

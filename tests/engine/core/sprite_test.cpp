@@ -66,6 +66,20 @@ TEST_F(SpriteTest, AnInvisibleParentHidesTheWholeSubtree) {
     EXPECT_TRUE(queue.commands().empty());
 }
 
+TEST_F(SpriteTest, AFullyTransparentSpriteAndWhatItHoldsDrawNothing) {
+    auto faded = Sprite::createWithTexture(blankTexture(4, 4));
+    faded->addChild(Sprite::createWithTexture(blankTexture(4, 4)));
+    faded->setOpacity(0);
+    RenderQueue queue;
+    faded->visit(queue, AffineTransform::identity(), DrawState{});
+    EXPECT_TRUE(queue.commands().empty());
+
+    faded->setOpacity(1);
+    RenderQueue barely;
+    faded->visit(barely, AffineTransform::identity(), DrawState{});
+    EXPECT_EQ(barely.commands().size(), 2u);
+}
+
 TEST_F(SpriteTest, AMissingFileKeepsItsNameAndShowsThePlaceholder) {
     auto sprite = Sprite::create("/nowhere/bride.png");
     EXPECT_EQ(sprite->getFileName(), "/nowhere/bride.png");
