@@ -15,6 +15,8 @@ namespace {
 
 // Above every screen and popup, the exit dialog included.
 constexpr float kGlobalZ = 40.f;
+// Before the back-key listeners of the exit dialogs (fixed priority 3) and of every screen.
+constexpr int kKeyPriority = -100;
 constexpr eng::Vec2 kCardAt{320.f, 480.f};
 constexpr eng::Vec2 kWordsAt[] = {{170.f, 578.f}, {320.f, 578.f}, {470.f, 578.f}};
 constexpr eng::Vec2 kKeysAt[] = {{190.f, 440.f}, {320.f, 440.f}, {450.f, 440.f},
@@ -86,8 +88,26 @@ bool ParentalGate::init(std::function<void()> passed) {
     touchListener = eng::EventListenerTouchOneByOne::create();
     touchListener->setSwallowTouches(true);
     touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
+    keyboardListener = eng::EventListenerKeyboard::create();
+    keyboardListener->onKeyPressed = [this](eng::KeyCode k, eng::Event* e) { onKey(k, false, e); };
+    keyboardListener->onKeyReleased = [this](eng::KeyCode k, eng::Event* e) { onKey(k, true, e); };
+    dispatcher->addEventListenerWithFixedPriority(keyboardListener, kKeyPriority);
     return true;
+}
+
+ParentalGate::~ParentalGate() {
+    // A fixed priority is not tied to the node, so the dispatcher would keep it past the gate.
+    if (keyboardListener) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(keyboardListener.get());
+}
+
+// The back key says no, like the cross; no key reaches the screen or the dialog below, so a back
+// press cannot open or close the exit dialog under the card.
+void ParentalGate::onKey(eng::KeyCode key, bool released, eng::Event* event) {
+    if (done) return;
+    event->stopPropagation();
+    if (released && key == eng::KeyCode::Back) finish(false);
 }
 
 void ParentalGate::onEnter() {

@@ -1,8 +1,8 @@
 // The card a grown-up passes before the game hands any link out of itself (a store page, the
 // privacy page): three number words ("seven", "two", "nine") to tap as digits, in that order,
 // on a keypad of six. A child who cannot read yet cannot pass it; a wrong key or the cross
-// closes it and nothing opens. It lies over the whole running screen and takes every touch
-// while it shows. Its state is traced as "gate": "shown", "passed", "failed".
+// closes it and nothing opens, and so does the back key, which nothing below hears while the
+// gate shows. It lies over the whole running screen and takes every touch while it shows. Its state is traced as "gate": "shown", "passed", "failed".
 //
 //   ParentalGate::openLink(storeLink(appId));
 //
@@ -20,7 +20,9 @@
 
 namespace eng {
 class Event;
+class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
+enum class KeyCode;
 struct Touch;
 }  // namespace eng
 
@@ -34,15 +36,18 @@ public:
 
     static std::shared_ptr<ParentalGate> create(std::function<void()> passed);
     bool init(std::function<void()> passed);
+    ~ParentalGate() override;
 
     void onEnter() override;
     const std::array<int, 3>& answer() const { return digits; }
 
 private:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onKey(eng::KeyCode key, bool released, eng::Event* event);
     void finish(bool passed);
 
     std::shared_ptr<eng::EventListenerTouchOneByOne> touchListener;
+    std::shared_ptr<eng::EventListenerKeyboard> keyboardListener;
     std::function<void()> onPassed;
     std::array<int, 3> digits{};
     std::array<eng::Node*, 6> keys{};  // the three answers in order, then the decoys

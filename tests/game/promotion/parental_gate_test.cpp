@@ -47,6 +47,24 @@ protected:
     int screenTouches = 0;
 };
 
+TEST_F(ParentalGateTest, TheBackKeyClosesItOpensNothingAndReachesNothingBelow) {
+    int keysBelow = 0;
+    auto below = eng::EventListenerKeyboard::create();
+    below->onKeyReleased = [&](eng::KeyCode, eng::Event*) { ++keysBelow; };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 3);
+    ParentalGate::openLink(kLink);
+    tapOn("gateKey1");
+    director()->getEventDispatcher()->dispatchKey(eng::KeyCode::Back, true);
+    director()->getEventDispatcher()->dispatchKey(eng::KeyCode::Back, false);
+    EXPECT_THAT(gates(), ElementsAre("shown", "failed"));
+    EXPECT_THAT(links(), IsEmpty());
+    EXPECT_EQ(keysBelow, 0);
+    advance(1.0 / 30.0);
+    EXPECT_FALSE(gateOnScreen());
+    director()->getEventDispatcher()->dispatchKey(eng::KeyCode::Back, false);
+    EXPECT_EQ(keysBelow, 1) << "once the gate is gone the back key is the screen's again";
+}
+
 TEST_F(ParentalGateTest, AGrownUpTappingTheWordsInOrderOpensTheLink) {
     ParentalGate::openLink(kLink);
     EXPECT_THAT(gates(), ElementsAre("shown"));
