@@ -27,7 +27,7 @@ bool hits(const eng::Node* button, eng::Vec2 point) {
 
 }  // namespace
 
-std::string storeLink(const std::string& appId) { return "market://details?id=" + appId; }
+std::string storeLink(const std::string& appId) { return appId.empty() ? "" : "market://details?id=" + appId; }
 
 std::shared_ptr<eng::EventListenerTouchOneByOne> listenForTouches(
     eng::Node* layer, std::function<bool(eng::Touch*, eng::Event*)> began) {

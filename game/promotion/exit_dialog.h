@@ -62,7 +62,8 @@ private:
     std::array<std::string, 4> appIds;
 };
 
-// The store page of an app id.
+// The store page of an app id; none ("") for an empty id, which the feed may leave in any of its
+// places (a text with fewer ids than apps) and which names no page: such a button opens nothing.
 std::string storeLink(const std::string& appId);
 
 // The listeners of a layer that owns the dialog: touches that begin (swallowing, with the layer's

@@ -273,7 +273,7 @@ void mainAd::closePopup(bool openPromotedApp) {
     touchesBackAfter(kTouchBackSeconds, [this, openPromotedApp] {
         dialogOpen = false;
         // A promotion without an app to open leads nowhere rather than to an empty store page.
-        if (openPromotedApp && !promotedAppId.empty()) ParentalGate::openLink(storeLink(promotedAppId));
+        if (openPromotedApp) ParentalGate::openLink(storeLink(promotedAppId));
         stored::isAdShowing.set(false);
     });
 }

@@ -211,6 +211,23 @@ TEST_F(MainAdTest, APromotionWithoutAnAppOpensNothing) {
     EXPECT_THAT(links(), IsEmpty());
 }
 
+// A text with two ids for the strip's four cells: the cells without an app open nothing.
+TEST_F(MainAdTest, AStripCellWithoutAnAppOpensNothing) {
+    storeFeed("on", "on");
+    stored::rulesMetaResponce.set("a=on|b=on|c=2|d=4|e=1|f=s0,s1|g=http://x/t.png|h=q|i=http://x/p.png");
+    build();
+    back();  // the notice no longer counts as open
+    advance(1.5);
+    ASSERT_EQ(panel->shownThumbnail(), 2);
+    tapOn("newImg");
+    advance(0.7);
+    ASSERT_EQ(panel->shownThumbnail(), 3);
+    tapOn("newImg");
+    advance(0.7);
+    tapOn("newImg");
+    EXPECT_THAT(links(), ElementsAre("market://details?id=s0"));
+}
+
 TEST(PrivacyPage, AlwaysOverHttpsAtTheSitesPrivacyPath) {
     EXPECT_EQ(privacyPageLink("https://pellavine.example"), "https://pellavine.example/privacy/");
     EXPECT_EQ(privacyPageLink("http://pellavine.example/"), "https://pellavine.example/privacy/");
