@@ -50,12 +50,16 @@ std::string UrlOpener::desktopAddressOf(const std::string& url) {
         const char* link;
         const char* page;
         const char* tail;
+        const char* keep;  // besides the unreserved characters
     } kStorePages[] = {
-        {"market://details?id=", "https://play.google.com/store/apps/details?id=", ""},
-        {"market://search?q=", "https://play.google.com/store/search?q=", "&c=apps"},
+        {"market://details?id=", "https://play.google.com/store/apps/details?id=", "", ""},
+        {"market://search?q=", "https://play.google.com/store/search?q=", "&c=apps", ":"},
     };
+    // The id or the query often comes from the promotion server: it stays one query value, so it
+    // can add no parameter or fragment to the store's page.
     for (const auto& store : kStorePages)
-        if (url.rfind(store.link, 0) == 0) return store.page + url.substr(std::strlen(store.link)) + store.tail;
+        if (url.rfind(store.link, 0) == 0)
+            return store.page + percentEncoded(url.substr(std::strlen(store.link)), store.keep, true) + store.tail;
     return url;
 }
 

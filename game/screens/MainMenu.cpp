@@ -1,7 +1,5 @@
 #include "screens/MainMenu.h"
 
-#include <cstdio>
-
 #include "app/game_config.h"
 #include "base/scene_children.h"
 #include "base/screen_parts.h"
@@ -14,6 +12,7 @@
 #include "engine/core/texture.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/web_address.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/timeline.h"
 #include "promotion/mainAd.h"
@@ -29,25 +28,10 @@ constexpr float kTitleDelay = 0.5f;     // then the title drops in
 constexpr float kIdleDelay = 2.5f;      // then everything settles into its loop
 constexpr float kStarsBeforeMap = 1.f;  // the play button's burst of stars, before the fade
 
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
 }  // namespace
 
 std::string publisherStoreLink(const std::string& publisher) {
-    std::string link = "market://search?q=pub:";
-    for (unsigned char c : publisher) {
-        if (isUnreserved(c)) {
-            link += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            link += escaped;
-        }
-    }
-    return link;
+    return "market://search?q=pub:" + eng::percentEncoded(publisher);
 }
 
 std::shared_ptr<eng::Scene> MainMenu::createScene() {

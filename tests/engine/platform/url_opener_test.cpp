@@ -91,6 +91,8 @@ TEST(UrlOpenerAddress, StoreLinksBecomeTheStoresWebPagesAndOthersStay) {
         {"market://details?id=net.vexa.Pellavine", "https://play.google.com/store/apps/details?id=net.vexa.Pellavine"},
         {"market://search?q=pub:Tiny%20Hands", "https://play.google.com/store/search?q=pub:Tiny%20Hands&c=apps"},
         {"market://details?id=", "https://play.google.com/store/apps/details?id="},
+        {"market://details?id=a.b&referrer=x#top", "https://play.google.com/store/apps/details?id=a.b%26referrer%3Dx%23top"},
+        {"market://search?q=pub:a b&x=1%zz", "https://play.google.com/store/search?q=pub:a%20b%26x%3D1%25zz&c=apps"},
         {"https://example.org/", "https://example.org/"},
         {"market://other", "market://other"},
         {"file:///etc/hostname", "file:///etc/hostname"},
