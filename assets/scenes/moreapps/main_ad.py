@@ -105,14 +105,16 @@ def build(out):
 
     sc = Scene("mainAdPort")
     root = sc.root
+    # The shade lies over the strip and the privacy button too, so that the popup or the notice
+    # is the one thing to look at while it is up.
     root.add(sprite("shade", image("shade"), position=(320, 480), scale=(82, 122), opacity=0,
-                    visible=False))
+                    visible=False, z=1))
     pw, ph = POSTER
     ad = root.add(sprite("ad", image("poster"), position=(320, 500), scale=0, visible=False, z=1))
     ad.add(sprite("cross", image("close"), position=(pw - 30, ph - 30), scale=1.2))
-    strip = root.add(sprite("newImg", image("slot"), position=STRIP_AT, z=1))
+    strip = root.add(sprite("newImg", image("slot"), position=STRIP_AT))
     strip.add(sprite("newAppImages", image("newFrame"), position=(60.22, 67.58)))
-    root.add(sprite("privacyBtn", image("privacy"), position=PRIVACY_AT, visible=False, z=1))
+    root.add(sprite("privacyBtn", image("privacy"), position=PRIVACY_AT, visible=False))
     nw, nh = NOTICE
     modal = root.add(sprite("modal", image("notice"), position=(320, 480), scale=0, visible=False, z=2))
     modal.add(sprite("cross", image("close"), position=(nw - 44, nh - 60)))
