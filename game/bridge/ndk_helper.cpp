@@ -1,5 +1,6 @@
 #include "bridge/ndk_helper.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -170,6 +171,17 @@ void NDKHelper::HandleMessage(const json_t* name, const json_t* params) {
     if (!json_is_string(name)) return;
     const std::string wanted = json_string_value(name);
 
+    bool registered = std::any_of(selectorList.begin(), selectorList.end(),
+                                  [&wanted](const NDKCallbackNode& entry) { return entry.getName() == wanted; });
+    if (!registered) return;
+    // The banner report is the bridge's own and calls no target: it is kept even when the screen
+    // that asked for it has gone (a child who taps home before the answer would otherwise get
+    // the banner's room only one screen later).
+    if (const json_t* bundleid = json_object_get(params, "bundleid")) {
+        storeBannerReport(bundleid);
+        return;
+    }
+
     // The first live entry of that name. An entry whose target has gone is dropped on the way:
     // it must never be called, and it must not hide a live entry behind it.
     size_t i = 0;
@@ -183,11 +195,6 @@ void NDKHelper::HandleMessage(const json_t* name, const json_t* params) {
         }
     }
     if (i == selectorList.size()) return;
-
-    if (const json_t* bundleid = json_object_get(params, "bundleid")) {
-        storeBannerReport(bundleid);
-        return;
-    }
 
     const NDKCallbackNode& entry = selectorList[i];
     std::shared_ptr<eng::Node> target = entry.lockTarget();

@@ -221,6 +221,20 @@ TEST_F(BridgeTest, TheBannerReportStoresTheHeightOnlyWhenItsSelectorIsRegistered
     EXPECT_EQ(target->calls, 0) << "the report is the bridge's own: the selector is not called";
 }
 
+// The screen that asked for the banner may have gone before the height comes (a child taps home
+// meanwhile): the report needs no target, so it is kept; the gone target is still never called.
+TEST_F(BridgeTest, TheBannerReportIsStoredEvenWhenItsTargetHasGone) {
+    {
+        auto gone = makeListener();
+        NDKHelper::AddSelector("bannerSel", "returnFromBanner", ndkSelector(&Listener::got), gone.get());
+    }
+    receive(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"150"}})");
+    EXPECT_EQ(setting("adData"), "150");
+    EXPECT_EQ(setting("scaleY"), "true");
+    EXPECT_THAT(sentNames(), ElementsAre("hideAd"));
+    advance(0.1);
+}
+
 TEST_F(BridgeTest, TheReportedHeightIsReadLikeADecimalNumber) {
     auto target = makeListener();
     putOnStage(target);
