@@ -191,7 +191,7 @@ void Director::reset() {
     running.reset();
     notification.reset();
     releaseDeparted();
-    dispatcher_->removeAllEventListeners();
+    dispatcher_->clear();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
     textureCache_->removeAllTextures();

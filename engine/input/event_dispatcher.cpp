@@ -63,6 +63,14 @@ struct EventDispatcher::Impl {
         }
     }
 
+    void removeAll(bool spareKept) {
+        std::vector<ListenerPtr> dropped;
+        removeIf([spareKept](const EventListener& l) { return !(spareKept && l.isKeptByRemoveAll()); }, dropped);
+        claims.clear();
+        touches.clear();
+        pausedNodes.clear();
+    }
+
     // Removes the listeners that match; they are destroyed by the caller's `dropped` only after
     // the list is whole again (a destroyed callback may release a node, which calls back in).
     template <class Pred>
@@ -183,13 +191,9 @@ void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     impl_->removeIf([type](const EventListener& l) { return l.getType() == type; }, dropped);
 }
 
-void EventDispatcher::removeAllEventListeners() {
-    std::vector<ListenerPtr> dropped;
-    impl_->removeIf([](const EventListener&) { return true; }, dropped);
-    impl_->claims.clear();
-    impl_->touches.clear();
-    impl_->pausedNodes.clear();
-}
+void EventDispatcher::removeAllEventListeners() { impl_->removeAll(true); }
+
+void EventDispatcher::clear() { impl_->removeAll(false); }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;

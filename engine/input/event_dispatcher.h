@@ -66,6 +66,11 @@ public:
     Node* getSceneGraphNode() const { return node_; }
     int getFixedPriority() const { return fixedPriority_; }
     bool isRegistered() const { return registered_; }
+    // A listener of something that lies outside the game's screens (the desktop stand-in for
+    // the host's own views, which on a phone take their touches before the game sees them):
+    // removeAllEventListeners, which every leaving screen calls, leaves it in place.
+    void setKeptByRemoveAll(bool kept) { keptByRemoveAll_ = kept; }
+    bool isKeptByRemoveAll() const { return keptByRemoveAll_; }
     // For Custom listeners: what they listen for ("physics_contact", ...).
     const std::string& getCustomName() const { return customName_; }
 
@@ -77,6 +82,7 @@ private:
     Type type_;
     bool enabled_ = true;
     bool registered_ = false;
+    bool keptByRemoveAll_ = false;
     Node* node_ = nullptr;
     int fixedPriority_ = 0;
 };
@@ -132,7 +138,10 @@ public:
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node, bool recursive = false);
     void removeEventListenersForType(EventListener::Type type);
+    // Every listener but those kept (setKeptByRemoveAll), and every touch in progress.
     void removeAllEventListeners();
+    // Every listener, kept ones too: a new start of the whole stage.
+    void clear();
     void pauseEventListenersForTarget(Node* node, bool recursive = false);
     void resumeEventListenersForTarget(Node* node, bool recursive = false);
     void setEnabled(bool enabled) { enabled_ = enabled; }

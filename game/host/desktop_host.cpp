@@ -68,15 +68,12 @@ void DesktopHost::build() {
     advert_ = addChild(advert, 2);
 }
 
-// Screens remove every listener when they leave, the host's too; on a phone the host's views
-// take their own touches, so the stand-in listens again before it shows anything.
-void DesktopHost::listenAgainIfRemoved() {
-    if (!listener_ || !listener_->isRegistered()) listenForTouches();
-}
-
 void DesktopHost::listenForTouches() {
     listener_ = eng::EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
+    // On a phone the host's views take their own touches: a screen that leaves, removing every
+    // listener of the game, must not open the banner's or an advert's area to the next screen.
+    listener_->setKeptByRemoveAll(true);
     std::weak_ptr<eng::Node> weak = weakHandle();
     listener_->onTouchBegan = [this, weak](eng::Touch* touch, eng::Event*) {
         if (weak.expired()) return false;
@@ -146,7 +143,6 @@ bool DesktopHost::isAdvertShown() const { return advert_->isVisible(); }
 eng::Vec2 DesktopHost::closeButtonPosition() const { return close_->getPosition(); }
 
 void DesktopHost::showBanner() {
-    listenAgainIfRemoved();
     eng::Size size = banner_->getContentSize();
     float band = bannerBandHeight(settings_.bannerHeight);
     if (size.width > 0.f && size.height > 0.f)
@@ -158,7 +154,6 @@ void DesktopHost::hideBanner() { banner_->setVisible(false); }
 
 void DesktopHost::showAdvert() {
     if (isAdvertShown()) return;
-    listenAgainIfRemoved();
     advert_->setVisible(true);
     pressOnClose_ = false;
     runAction(act::sequence({act::delay(settings_.advertSeconds), act::call([this] { closeAdvert(false); })}))

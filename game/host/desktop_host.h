@@ -43,7 +43,6 @@ public:
 private:
     void build();
     void listenForTouches();
-    void listenAgainIfRemoved();
     void answer(const std::string& method, const std::string& bundleid);
     void answerLater(float seconds, const std::string& method, const std::string& bundleid);
     void showBanner();

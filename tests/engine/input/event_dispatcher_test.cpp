@@ -107,6 +107,20 @@ TEST_F(DispatcherTest, ClaimingAndSwallowing) {
     }
 }
 
+TEST_F(DispatcherTest, AListenerKeptByRemoveAllGoesOnlyWithClear) {
+    auto kept = listen("kept", false, false);
+    kept->setKeptByRemoveAll(true);
+    dispatcher().addEventListenerWithFixedPriority(kept, -1);
+    onNode(addNode(scene.get(), "screen").get(), "screen");
+    dispatcher().removeAllEventListeners();
+    tap();
+    EXPECT_EQ(take(), (Lines{"kept began"}));
+    dispatcher().clear();
+    tap();
+    EXPECT_EQ(take(), Lines{});
+    EXPECT_EQ(dispatcher().listenerCount(), 0u);
+}
+
 TEST_F(DispatcherTest, TouchesCarryTheirLocationsAndTheirOwnClaims) {
     auto node = addNode(scene.get(), "n");
     auto l = EventListenerTouchOneByOne::create();

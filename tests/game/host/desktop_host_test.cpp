@@ -83,6 +83,31 @@ TEST_F(DesktopHostTest, TheAdvertTakesEveryTouchAndClosesOnItsButton) {
     EXPECT_TRUE(gameTouched);
 }
 
+// Every screen removes all listeners when it leaves; the host's views are not the screen's, so
+// the banner and an advert go on taking the touches they cover on the next screen.
+TEST_F(DesktopHostTest, ItKeepsTakingTheTouchesItCoversAcrossScreenChanges) {
+    start(HostSettings::Mode::Normal);
+    fromGame("showAd");
+    director()->getEventDispatcher()->removeAllEventListeners();
+    int gameTouches = 0;
+    auto game = eng::EventListenerTouchOneByOne::create();
+    game->onTouchBegan = [&](eng::Touch*, eng::Event*) { return ++gameTouches > 0; };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(game, -1);
+
+    tap({320.f, 950.f});
+    EXPECT_EQ(gameTouches, 0) << "a tap on the banner does nothing, on the next screen too";
+    tap({320.f, 480.f});
+    EXPECT_EQ(gameTouches, 1) << "below the banner the game has the touch";
+
+    fromGame("loadAdMobInterstitial");
+    director()->getEventDispatcher()->removeAllEventListeners();
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(game, -1);
+    tap({320.f, 480.f});
+    EXPECT_EQ(gameTouches, 1) << "the advert takes every touch";
+    tap(host->closeButtonPosition());
+    EXPECT_FALSE(host->isAdvertShown());
+}
+
 TEST_F(DesktopHostTest, TheAdvertClosesByItselfAfterItsTime) {
     start(HostSettings::Mode::Normal);
     fromGame("loadAdMobInterstitial");
