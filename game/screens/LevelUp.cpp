@@ -84,6 +84,9 @@ bool LevelUp::init(eng::Menu* menu, eng::Layer* overLayer, int finishedLevel) {
 
     timeline = eng::SceneReader::createTimeline("levelUpMenu.csb");
     root->runAction(timeline);
+    // The file's tree is the finished card; "ToyRewardGiven" starts only at the next action
+    // step, so the first frame drawn would flash the end of the show without this.
+    timeline->gotoFrameAndPause(0);
 
     homeButton = requireChild<eng::Node>(root, "home");
     nextButton = requireChild<eng::Node>(root, "next_btn");

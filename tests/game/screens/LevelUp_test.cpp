@@ -76,6 +76,16 @@ TEST_F(PopupTest, ComesOverTheActivityWithItsArtAndHidesTheActivitysMenu) {
     EXPECT_THAT(sounds(), ElementsAre("sounds/congradulation.mp3"));
 }
 
+// The scene file's tree is the finished card; the first frame drawn must already be the start
+// of "ToyRewardGiven" (no shade, no card), not a flash of the end.
+TEST_F(PopupTest, ItsFirstFrameIsTheStartOfTheRewardShow) {
+    open(1);
+    eng::Node* popup = find("LevelUp");
+    EXPECT_EQ(popup->findDescendant("shade")->getOpacity(), 0);
+    EXPECT_EQ(popup->findDescendant("popup")->getScale(), 0.f);
+    EXPECT_EQ(popup->findDescendant("home")->getScale(), 0.f);
+}
+
 TEST_F(PopupTest, TouchesDuringTheRewardShowAreIgnored) {
     LevelUp* popup = open(4);
     advance(kShowLength - 0.1);
