@@ -62,11 +62,22 @@ void Music::addSoundButton(eng::Vec2 position, eng::Node* layer) {
     soundMenu = menu.get();
 
     auto particle = eng::ParticleSystem::create("particles/tinySound.plist");
+    particle->setName("soundParticle");
     particle->setPosition(position);
     soundParticle = particle.get();
 
     layer->addChild(particle, 3);
     layer->addChild(menu, 2);
+    // Born emitting: a button that says "off" gets no notes.
+    if (!soundState) soundParticle->stopSystem();
+}
+
+// The notes float only while the button can be seen and the music plays: hidden for a photo or
+// under the level-complete popup, or with the music off, there are none.
+void Music::runSoundParticleIfDue() {
+    if (!soundParticle) return;
+    if (soundState && soundMenu && soundMenu->isVisible()) soundParticle->resetSystem();
+    else soundParticle->stopSystem();
 }
 
 void Music::addSoundButton(float x, float y, eng::Node* layer) { addSoundButton(eng::Vec2(x, y), layer); }
@@ -83,13 +94,12 @@ void Music::toggleSound() {
         stored::soundState.set(false);
         soundState = false;
         audio()->setBackgroundMusicVolume(0.f);
-        if (soundParticle) soundParticle->stopSystem();
     } else {
-        if (soundParticle) soundParticle->resetSystem();
         stored::soundState.set(true);
         soundState = true;
         audio()->setBackgroundMusicVolume(1.f);
     }
+    runSoundParticleIfDue();
     if (!soundButton) return;
     // One sprite each: a picture is a child of the button and cannot hang in two places.
     const char* picture = buttonPicture(soundState);
@@ -101,12 +111,12 @@ void Music::hideSoundBtn() {
     if (!soundMenu) return;
     soundMenu->setVisible(false);
     soundMenu->setEnabled(false);
-    if (soundParticle) soundParticle->resetSystem();
+    runSoundParticleIfDue();
 }
 
 void Music::showSoundBtn() {
     if (!soundMenu) return;
     soundMenu->setVisible(true);
     soundMenu->setEnabled(true);
-    if (soundParticle) soundParticle->stopSystem();
+    runSoundParticleIfDue();
 }

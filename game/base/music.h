@@ -50,4 +50,7 @@ protected:
     eng::Menu* soundMenu = nullptr;
     eng::UserDefault* settings = nullptr;
     eng::ParticleSystem* soundParticle = nullptr;
+
+private:
+    void runSoundParticleIfDue();
 };

@@ -68,6 +68,30 @@ TEST_F(MusicTest, TwoTapsOnTheSoundButtonEndWhereTheyStarted) {
     }
 }
 
+// The notes float over the button only while it can be seen and the music plays: not over a
+// popup or in a photo where the button was hidden, and not beside a button that says "off".
+TEST_F(MusicTest, TheButtonsNotesRunWhileItIsShownWithTheMusicOn) {
+    for (bool startOn : {true, false}) {
+        SCOPED_TRACE(startOn ? "music on" : "music off");
+        stored::soundState.set(startOn);
+        SoundLayer* layer = makeLayer();
+        layer->addSoundButton(60.f, 870.f, layer);
+        EXPECT_EQ(layer->particles()->getName(), "soundParticle");
+        EXPECT_EQ(layer->particles()->isActive(), startOn) << "as built";
+        layer->hideSoundBtn();
+        EXPECT_FALSE(layer->particles()->isActive()) << "hidden";
+        layer->showSoundBtn();
+        EXPECT_EQ(layer->particles()->isActive(), startOn) << "shown again";
+        layer->toggleSound();
+        EXPECT_EQ(layer->particles()->isActive(), !startOn) << "switched";
+        layer->hideSoundBtn();
+        layer->toggleSound();
+        EXPECT_FALSE(layer->particles()->isActive()) << "switched while hidden";
+        layer->showSoundBtn();
+        EXPECT_EQ(layer->particles()->isActive(), startOn) << "shown after that";
+    }
+}
+
 TEST_F(MusicTest, MusicOffStillPlaysEffectsButStartsNoMusic) {
     stored::soundState.set(false);
     SoundLayer* layer = makeLayer();
