@@ -57,7 +57,9 @@ TEST_F(GameAppTest, ASecondLaunchKeepsTheViewAndRunsTheWholeStartUpAgain) {
 
     EXPECT_TRUE(app.applicationDidFinishLaunching());
     EXPECT_EQ(director()->getOpenGLView(), view);
+    ASSERT_NE(director()->getRunningScene(), nullptr);
     EXPECT_NE(director()->getRunningScene(), first);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "Policy") << "the whole start-up, to its first screen";
     EXPECT_EQ(setting("isAdLoaded"), "false");
     EXPECT_EQ(eng::FileUtils::getInstance()->getSearchPaths().size(), 6u);
 }

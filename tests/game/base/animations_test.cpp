@@ -65,6 +65,25 @@ TEST_F(AnimationsTest, ShakeNodeEaseReturnsToItsPlaceEachCycle) {
     EXPECT_NEAR(hand->getPositionY(), 200.f, 0.05f);
 }
 
+// The snapshot screen's buttons pulse with (0.3, 1.1, 1.0): the cycle of wait, grow, wait,
+// shrink is 1.2 s long, at its middle the button is at 1.1, at its end back at 1.0, and it
+// starts over. The bounce easing spans the whole cycle, so a third in, where an even pace
+// would be a third of the way up, the button has not begun to grow.
+TEST_F(AnimationsTest, ScaleUpDownPulsesThroughItsTwoScalesEachCycle) {
+    auto button = eng::Node::create();
+    putOnStage(button);
+    Animations::scaleUpDown(button.get(), 0.3f, 1.1f, 1.f);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        advance(0.4);
+        EXPECT_NEAR(button->getScale(), 1.f, 1e-3f) << "an even pace would be a third of the way up";
+        advance(0.2);
+        EXPECT_NEAR(button->getScale(), 1.1f, 1e-3f);
+        advance(0.6);
+        EXPECT_NEAR(button->getScale(), 1.f, 1e-3f);
+    }
+}
+
 TEST(Quadrant, FollowsItsTable) {
     const struct {
         eng::Vec2 p, q;

@@ -55,12 +55,20 @@ TEST_F(LoadAdTest, OpeningCoversTheScreenAndAsksForAnAdvertisement) {
 }
 
 TEST_F(LoadAdTest, WithTheDefaultsItShowsTheAdvertAtTwoSecondsAndClosesItselfAt6Point2) {
+    // A banner height is known, so the close fits the screen below the banner again.
+    stored::scaleY.set(true);
+    stored::adData.set(100);
     open();
     advance(2.0 - 1.0 / 30.0);
     EXPECT_THAT(sentNames(), ElementsAre("hideAd", "requestAdMobInterstitial"));
     advance(1.0 / 30.0);
-    EXPECT_THAT(sentNames(), ElementsAre("hideAd", "requestAdMobInterstitial", "loadAdMobInterstitial"));
+    EXPECT_THAT(sent, ElementsAre(R"({"calling_method_name":"hideAd"})",
+                                  R"({"calling_method_name":"requestAdMobInterstitial",)"
+                                  R"("calling_method_params":{"bundleid":"loadADMob"}})",
+                                  R"({"calling_method_name":"loadAdMobInterstitial",)"
+                                  R"("calling_method_params":{"bundleid":"loadADMob"}})"));
     EXPECT_THAT(adSelectors(), ElementsAre("onCloseReturn"));
+    EXPECT_EQ(screen->getScaleY(), 1.f) << "the overlay covers the whole frame";
 
     advance(3.0);
     EXPECT_NEAR(screen->bar()->getPercentage(), 80.f, 1.f);
@@ -68,6 +76,8 @@ TEST_F(LoadAdTest, WithTheDefaultsItShowsTheAdvertAtTwoSecondsAndClosesItselfAt6
     advance(1.0);
     EXPECT_EQ(setting("isOnLoading"), "false");
     EXPECT_EQ(sentNames().back(), "showAd");
+    EXPECT_NEAR(screen->getScaleY(), 1.f - 100.f / 960.f, 1e-4f) << "fitted below the banner again";
+    EXPECT_EQ(screen->getAnchorPoint(), eng::Vec2(0.f, 0.f));
     ASSERT_NE(screen->overlayNode(), nullptr) << "still there for 0.2 s";
     advance(0.2 - 1.0 / 30.0);
     EXPECT_NE(screen->overlayNode(), nullptr);

@@ -116,6 +116,23 @@ TEST_F(MusicTest, MusicOnPlaysAndStops) {
     EXPECT_EQ(countEvents("music_stopped"), 1u);
 }
 
+// Off only mutes: the track goes on silently, a stop with the music off leaves it running, and
+// switching on again brings it back where it has got to.
+TEST_F(MusicTest, MusicSwitchedOffLeavesTheSilentTrackRunning) {
+    stored::soundState.set(true);
+    SoundLayer* layer = makeLayer();
+    layer->playbackGroundMusic("bg.mp3");
+    layer->toggleSound();
+    EXPECT_EQ(eng::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.f);
+    layer->stopbackGroundMusic();
+    EXPECT_EQ(countEvents("music_stopped"), 0u);
+    EXPECT_TRUE(layer->isBackGroundMusicPlaying());
+    layer->toggleSound();
+    EXPECT_EQ(eng::AudioEngine::getInstance()->getBackgroundMusicVolume(), 1.f);
+    EXPECT_TRUE(layer->isBackGroundMusicPlaying());
+    EXPECT_EQ(countEvents("music"), 1u) << "not started again";
+}
+
 TEST_F(MusicTest, WithoutAButtonHideShowAndForeignTapsDoNothing) {
     stored::soundState.set(true);
     SoundLayer* layer = makeLayer();
