@@ -205,34 +205,32 @@ TEST_F(BridgeTest, ATargetDestroyedBeforeItsActionStepIsNotCalled) {
 
 // --- the banner report ----------------------------------------------------------------------------
 
+// Registered is enough: the screen that asked for the banner may have gone before the height
+// comes (a child taps home meanwhile), and the report, which needs no target, is kept all the same.
 TEST_F(BridgeTest, TheBannerReportStoresTheHeightOnlyWhenItsSelectorIsRegistered) {
     receive(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"150"}})");
     EXPECT_EQ(setting("adData"), "(unset)");
     EXPECT_THAT(sent, IsEmpty());
 
-    auto target = makeListener();
-    putOnStage(target);
-    NDKHelper::AddSelector("bannerSel", "returnFromBanner", ndkSelector(&Listener::got), target.get());
-    receive(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"150"}})");
-    EXPECT_EQ(setting("adData"), "150");
-    EXPECT_EQ(setting("scaleY"), "true");
-    EXPECT_THAT(sentNames(), ElementsAre("hideAd"));
-    advance(0.1);
-    EXPECT_EQ(target->calls, 0) << "the report is the bridge's own: the selector is not called";
-}
-
-// The screen that asked for the banner may have gone before the height comes (a child taps home
-// meanwhile): the report needs no target, so it is kept; the gone target is still never called.
-TEST_F(BridgeTest, TheBannerReportIsStoredEvenWhenItsTargetHasGone) {
-    {
-        auto gone = makeListener();
-        NDKHelper::AddSelector("bannerSel", "returnFromBanner", ndkSelector(&Listener::got), gone.get());
+    for (bool targetGone : {false, true}) {
+        SCOPED_TRACE(targetGone ? "its target has gone" : "its target lives");
+        sent.clear();
+        auto target = makeListener();
+        NDKHelper::RemoveSelectorsInGroup("bannerSel");
+        NDKHelper::AddSelector("bannerSel", "returnFromBanner", ndkSelector(&Listener::got), target.get());
+        if (targetGone) target.reset();
+        else putOnStage(target);
+        const std::string height = targetGone ? "120" : "150";
+        receive(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":")" + height +
+                R"("}})");
+        EXPECT_EQ(setting("adData"), height);
+        EXPECT_EQ(setting("scaleY"), "true");
+        EXPECT_THAT(sentNames(), ElementsAre("hideAd"));
+        advance(0.1);
+        if (target) {
+            EXPECT_EQ(target->calls, 0) << "the report is the bridge's own: the selector is not called";
+        }
     }
-    receive(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"150"}})");
-    EXPECT_EQ(setting("adData"), "150");
-    EXPECT_EQ(setting("scaleY"), "true");
-    EXPECT_THAT(sentNames(), ElementsAre("hideAd"));
-    advance(0.1);
 }
 
 TEST_F(BridgeTest, TheReportedHeightIsReadLikeADecimalNumber) {
