@@ -8,6 +8,7 @@
 #                         [LABELS labels...]
 #                         [EXIT_CODE n]             (default 0)
 #                         [STDERR_MATCH regex...]   (each must match the error output)
+#                         [STDERR_LACKS regex...]   (none may match the error output)
 #                         [TRACE_MATCH regex...]    (each must match the trace)
 #                         [TRACE_LACKS regex...]    (none may match the trace)
 #                         [OUTPUT_FILE file]        (must exist after the run; removed before)
@@ -23,7 +24,7 @@ set(PELLAVINE_SCRIPT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/engine/automation/run_scri
 
 function(pellavine_script_test)
   cmake_parse_arguments(PARSE_ARGV 0 S "" "NAME;SCRIPT;BINARY;EXIT_CODE;OUTPUT_FILE"
-                        "ARGS;LABELS;STDERR_MATCH;TRACE_MATCH;TRACE_LACKS;ENVIRONMENT;LAUNCHER")
+                        "ARGS;LABELS;STDERR_MATCH;STDERR_LACKS;TRACE_MATCH;TRACE_LACKS;ENVIRONMENT;LAUNCHER")
   if(NOT S_NAME OR NOT S_SCRIPT)
     message(FATAL_ERROR "pellavine_script_test needs NAME and SCRIPT")
   endif()
@@ -54,7 +55,7 @@ function(pellavine_script_test)
   script_setting(ASSETS "${PELLAVINE_ASSET_DIR}")
   script_setting(EXIT_CODE "${S_EXIT_CODE}")
   script_setting(OUTPUT_FILE "${S_OUTPUT_FILE}")
-  foreach(list ARGS STDERR_MATCH TRACE_MATCH TRACE_LACKS LAUNCHER)
+  foreach(list ARGS STDERR_MATCH STDERR_LACKS TRACE_MATCH TRACE_LACKS LAUNCHER)
     string(APPEND content "set(${list})\n")
     foreach(item IN LISTS S_${list})
       string(APPEND content "list(APPEND ${list} [==[${item}]==])\n")
@@ -126,3 +127,27 @@ foreach(script ${GAME_SCRIPTS})
                                    --pictures ${PELLAVINE_ASSET_DIR}/promoserver ${server_args} --run)
   endforeach()
 endforeach()
+
+# The command line as a player meets it: --view takes a path as given and refuses an animation
+# the file lacks, naming those it has; shots go where --shots-dir says; a script's own "#!" line
+# is honoured by the binary (the test passes none of it).
+set(CLI_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cli)
+pellavine_script_test(NAME cli_view_path SCRIPT ${CLI_SCRIPTS}/view_plays.pvs
+  ARGS --view ${PELLAVINE_ASSET_DIR}/scenes/MainMenu.csb --play itemCome)
+pellavine_script_test(NAME cli_view_unknown_animation SCRIPT ${CLI_SCRIPTS}/view_plays.pvs
+  ARGS --view MainMenu.csb --play Nope EXIT_CODE 2
+  STDERR_MATCH [[no animation "Nope" in MainMenu\.csb]] [[Its animations: itemCome\.]])
+pellavine_script_test(NAME cli_shots_dir SCRIPT ${CLI_SCRIPTS}/shots_dir.pvs
+  ARGS --start MainMenu --shots-dir ${CMAKE_BINARY_DIR}/cli-shots
+  OUTPUT_FILE ${CMAKE_BINARY_DIR}/cli-shots/menu.png
+  ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+pellavine_script_test(NAME cli_script_flags SCRIPT ${CLI_SCRIPTS}/flagged.pvs
+  TRACE_MATCH [["ev":"scene","name":"MainMenu"]] [["ev":"send"]]
+  TRACE_LACKS [["ev":"scene","name":"Policy"]] [["ev":"recv"]])
+
+# The console: warnings and errors only, unless --verbose asks for the debug lines too (the trace
+# keeps them either way).
+pellavine_script_test(NAME cli_quiet_console SCRIPT ${CLI_SCRIPTS}/flagged.pvs
+  STDERR_LACKS [=[\[debug\]]=] [=[\[info\]]=] TRACE_MATCH [["level":"debug"]])
+pellavine_script_test(NAME cli_verbose SCRIPT ${CLI_SCRIPTS}/flagged.pvs ARGS --verbose
+  STDERR_MATCH [=[\[debug\] main: native library loaded: starting the game]=])

@@ -3,6 +3,7 @@
 All drawn in a 100 × 100 space (cards: their own size), to be rendered at any pixel size.
 """
 
+from . import kit
 from . import palette as P
 from . import svg as S
 
@@ -148,3 +149,17 @@ def hand_doc(width, height, angle=0, cuff=P.ROSE, tip_at=None, scale=None):
                    transform="translate(%g %g) rotate(%g) scale(%g) translate(%g %g)" % (
                        tip_at[0], tip_at[1], angle, s, -tx, -ty))
     return S.doc(width, height, body)
+
+
+def portrait_medallion(who, cx, cy, s, ring=P.LEMON):
+    """A character as the game draws them (the kit's face), on a soft round medallion: the
+    shapes, and the clip path they need in the document's defs."""
+    r = 150 * s
+    clip = "m%d" % int(cx)
+    shapes = (S.circle(cx, cy + 20 * s, r, fill=ring, width=4) +
+              S.circle(cx, cy + 20 * s, r - 14 * s, fill=P.lighter(P.ROSE, 0.55), stroke=None) +
+              S.group(kit.portrait(who, cx, cy, s), clip_path="url(#%s)" % clip) +
+              S.circle(cx, cy + 20 * s, r - 14 * s, fill="none", width=4))
+    defs = '<clipPath id="%s"><circle cx="%g" cy="%g" r="%g"/></clipPath>' % (clip, cx, cy + 20 * s, 136 * s)
+    return shapes, defs
+

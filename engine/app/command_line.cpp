@@ -41,24 +41,38 @@ bool applyEngineValue(RunOptions& o, const std::string& flag, const std::string&
     else if (flag == "--view") o.viewFile = value;
     else if (flag == "--play") o.playAnimation = value;
     else if (flag == "--assets") o.assetRoot = value;
+    else if (flag == "--shots-dir") o.shotsDir = value;
     return true;
+}
+
+bool* switchOf(RunOptions& o, const std::string& flag) {
+    if (flag == "--headless") return &o.headless;
+    if (flag == "--draw") return &o.drawEveryFrame;
+    if (flag == "--fullscreen") return &o.fullscreen;
+    if (flag == "--mute") return &o.mute;
+    if (flag == "--verbose") return &o.verbose;
+    return nullptr;
 }
 
 }  // namespace
 
 const std::vector<FlagSpec>& engineFlags() {
     static const std::vector<FlagSpec> flags = {
+        {"--fullscreen", "", "", "start fullscreen (F11 toggles it)"},
+        {"--mute", "", "", "no music and no sound effects for this run"},
+        {"--verbose", "", "", "also print the debug lines and the sound driver's messages"},
         {"--headless", "", "", "run without a window or audio device; links are only recorded"},
         {"--draw", "", "", "headless: draw every frame, as a window would"},
         {"--frame", "", "WxH", "the frame size in pixels (headless default 640x960)"},
         {"--data-dir", "", "DIR", "the writable folder (settings, photo, downloads)"},
         {"--start", "", "SCREEN", "run this screen first instead of the launch screens"},
         {"--script", "", "FILE", "drive the game with this input script (with --headless)"},
+        {"--shots-dir", "", "DIR", "where a script's shots go (default: beside the trace)"},
         {"--trace", "", "FILE|-", "write the trace as JSON lines to FILE (- for standard output)"},
         {"--view", "", "FILE", "show one scene file instead of the game"},
         {"--play", "", "ANIMATION", "with --view: play this animation looped"},
         {"--assets", "", "DIR", "the root of the asset tree"},
-        {"--help", "", "", "print this help and exit"},
+        {"--help", "", "", "print this help and exit (also -h)"},
         {"--version", "", "", "print the version and exit"},
     };
     return flags;
@@ -80,10 +94,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::ve
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help") return result.outcome = CommandLine::Outcome::Help, result;
+        if (arg == "--help" || arg == "-h") return result.outcome = CommandLine::Outcome::Help, result;
         if (arg == "--version") return result.outcome = CommandLine::Outcome::Version, result;
-        if (arg == "--headless") { o.headless = true; continue; }
-        if (arg == "--draw") { o.drawEveryFrame = true; continue; }
+        if (bool* on = switchOf(o, arg)) {
+            *on = true;
+            continue;
+        }
 
         bool isEngine = false;
         for (const FlagSpec& f : engineFlags())

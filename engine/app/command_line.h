@@ -3,12 +3,36 @@
 // anything.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
-#include "runner.h"
-
 namespace eng {
+
+struct RunOptions {
+    bool headless = false;
+    bool drawEveryFrame = false;  // --draw
+    bool fullscreen = false;      // --fullscreen
+    bool mute = false;            // --mute
+    bool verbose = false;         // --verbose: debug lines and the sound driver's messages
+    int frameWidth = 0, frameHeight = 0;  // --frame WxH; 0: the platform's choice
+    std::string dataDir;          // --data-dir
+    std::string startScreen;      // --start
+    std::string scriptFile;       // --script
+    std::string shotsDir;         // --shots-dir
+    std::string traceFile;        // --trace (- for stdout)
+    std::string viewFile;         // --view
+    std::string playAnimation;    // --play
+    std::string assetRoot;        // --assets (default: the build's asset tree)
+    std::map<std::string, std::string> flags;  // the game's own flags, with defaults filled in
+};
+
+struct FlagSpec {
+    std::string name;         // "--host-mode"
+    std::string defaultValue;
+    std::string metavar;      // "" for a switch that takes no value
+    std::string help;
+};
 
 struct CommandLine {
     enum class Outcome { Run, Help, Version, Error };

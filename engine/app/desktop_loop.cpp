@@ -3,14 +3,17 @@
 #include "desktop_loop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "../core/application.h"
 #include "../core/director.h"
 #include "../core/log.h"
 #include "../core/view.h"
 #include "../input/event_dispatcher.h"
+#include "../platform/file_utils.h"
 #include "../render/renderer.h"
 #include "runner.h"
 
@@ -50,10 +53,12 @@ private:
     void enterBackground();
     void enterForeground();
     void syncFrameSize();
+    void toggleFullscreen();
 
     Application& app_;
     SDL_Window* window_;
     Renderer& renderer_;
+    FrameBox box_;  // in output pixels
     bool pressed_ = false;
     bool background_ = false;
 };
@@ -103,6 +108,9 @@ void DesktopLoop::handle(const SDL_Event& e) {
             pressed_ = false;
             touch(TouchPhase::Ended, e.button.x, e.button.y);
         }
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
         break;
     case SDL_KEYUP:
         // A phone's back key reports its press and release together as it is let go.
@@ -154,7 +162,15 @@ void DesktopLoop::touch(TouchPhase phase, int windowX, int windowY) {
     int ww = 1, wh = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_.sdlRenderer(), &pw, &ph);
-    Vec2 frame(float(windowX) * float(pw) / float(std::max(ww, 1)), float(windowY) * float(ph) / float(std::max(wh, 1)));
+    Vec2 frame(float(windowX) * float(pw) / float(std::max(ww, 1)) - float(box_.x),
+               float(windowY) * float(ph) / float(std::max(wh, 1)) - float(box_.y));
+    // A press on the bars beside the frame touches nothing; once pressed, the finger is followed
+    // wherever it goes, as on a phone's edge.
+    bool inside = frame.x >= 0.f && frame.y >= 0.f && frame.x < float(box_.width) && frame.y < float(box_.height);
+    if (phase == TouchPhase::Began && !inside) {
+        pressed_ = false;
+        return;
+    }
     Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, view->convertFrameToDesign(frame), frame);
 }
 
@@ -174,12 +190,77 @@ void DesktopLoop::syncFrameSize() {
     GLView* view = Director::getInstance()->getOpenGLView();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.sdlRenderer(), &w, &h);
-    if (view && w > 0 && h > 0) view->setFrameSize(float(w), float(h));
+    if (!view || w <= 0 || h <= 0) return;
+    Size design = view->getDesignResolutionSize();
+    box_ = letterbox(w, h, std::max(int(design.width), 1), std::max(int(design.height), 1));
+    renderer_.setFrameRect(box_.x, box_.y, box_.width, box_.height);
+    view->setFrameSize(float(box_.width), float(box_.height));
+}
+
+void DesktopLoop::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log::warn("desktop", "cannot change fullscreen: %s", SDL_GetError());
+}
+
+void setIcon(SDL_Window* window, const std::string& file) {
+    if (file.empty()) return;
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!icon) {
+        log::warn("desktop", "no window icon %s", file.c_str());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
 }
 
 }  // namespace
 
-int runDesktop(Application& app, const RunOptions& options) {
+FrameBox letterbox(int outputWidth, int outputHeight, int designWidth, int designHeight) {
+    FrameBox box;
+    if (outputWidth <= 0 || outputHeight <= 0 || designWidth <= 0 || designHeight <= 0) return box;
+    // Whole pixels, rounded down, so the box never spills out of the output.
+    long long byHeight = (long long)outputHeight * designWidth / designHeight;
+    if (byHeight <= outputWidth) {
+        box.width = int(byHeight);
+        box.height = outputHeight;
+    } else {
+        box.width = outputWidth;
+        box.height = int((long long)outputWidth * designHeight / designWidth);
+    }
+    box.x = (outputWidth - box.width) / 2;
+    box.y = (outputHeight - box.height) / 2;
+    return box;
+}
+
+bool canShowWindows(std::string& why) {
+    // Without either variable SDL would settle on a driver that shows nothing, and the game
+    // would play on unseen.
+    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        why = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+        why = "no display to open a window on (the video driver is \"" + name + "\")";
+        return false;
+    }
+    return true;
+}
+
+int runDesktop(Application& app, const RunOptions& options, const WindowLook& look) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error("desktop", "cannot start video: %s", SDL_GetError());
@@ -188,21 +269,26 @@ int runDesktop(Application& app, const RunOptions& options) {
     int width = options.frameWidth, height = options.frameHeight;
     if (width <= 0 || height <= 0) defaultWindowSize(width, height);
 
-    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         log::error("desktop", "cannot open a %dx%d window: %s", width, height, SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
+    setIcon(window, look.iconFile);
     int status = 1;
     {
         std::unique_ptr<Renderer> renderer = Renderer::createForWindow(window);
         if (renderer) {
-            GLView::setDefaultFrameSize(float(width), float(height));
+            // The launch already sees the frame the loop will keep: the box inside the window.
+            int outputWidth = width, outputHeight = height;
+            SDL_GetRendererOutputSize(renderer->sdlRenderer(), &outputWidth, &outputHeight);
+            FrameBox box = letterbox(outputWidth, outputHeight, kDesignWidth, kDesignHeight);
+            GLView::setDefaultFrameSize(float(box.width), float(box.height));
             if (app.applicationDidFinishLaunching()) {
-                if (GLView* view = Director::getInstance()->getOpenGLView())
-                    SDL_SetWindowTitle(window, view->getViewName().c_str());
                 DesktopLoop(app, window, *renderer).run();
                 status = 0;
             } else {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -90,10 +91,24 @@ bool HeadlessStage::saveShot(const std::string& file, std::string& error) {
     return true;
 }
 
+namespace {
+
+std::string shotsFolder(const RunOptions& o) {
+    if (!o.shotsDir.empty()) {
+        std::error_code ignored;  // a folder that cannot be made fails the shot, by name
+        std::filesystem::create_directories(o.shotsDir, ignored);
+        return o.shotsDir;
+    }
+    if (o.traceFile.empty() || o.traceFile == "-") return "";
+    return std::filesystem::path(o.traceFile).parent_path().string();
+}
+
+}  // namespace
+
 int runHeadless(Application& app, const RunOptions& o, const script::Script* script) {
     HeadlessStage stage(o.drawEveryFrame);
     std::optional<ScriptDriver> driver;
-    if (script) driver.emplace(stage, o.scriptFile);  // before the launch: its events count
+    if (script) driver.emplace(stage, o.scriptFile, shotsFolder(o));  // before the launch: its events count
     if (!app.applicationDidFinishLaunching()) {
         // As in a window: a game that did not launch would never end, so the run stops here
         // (a script's driver sees the error and fails at start-up).

@@ -45,7 +45,7 @@ private:
 };
 
 // Launches the application and runs it headless, driven by the script when there is one, until
-// it ends; the exit status.
+// it ends; the exit status. A script's shots go to --shots-dir, else beside the trace file.
 int runHeadless(Application& app, const RunOptions& options, const script::Script* script);
 
 }  // namespace eng

@@ -20,7 +20,6 @@
 #include "../platform/host_channel.h"
 #include "../platform/settings.h"
 #include "../platform/url_opener.h"
-#include "command_line.h"
 #include "desktop_loop.h"
 #include "headless_loop.h"
 #include "viewer_app.h"
@@ -51,9 +50,8 @@ bool readFile(const std::string& path, std::string& out) {
 
 // Reads and parses the whole script before anything starts; false (with the lines named on
 // standard error) when it cannot be used.
-bool loadScript(const std::string& file, script::Script& out) {
-    std::string text;
-    if (!readFile(file, text)) {
+bool loadScript(const std::string& file, std::string& text, script::Script& out) {
+    if (text.empty() && !readFile(file, text)) {
         std::fprintf(stderr, "%s: cannot read the script\n", file.c_str());
         return false;
     }
@@ -63,11 +61,63 @@ bool loadScript(const std::string& file, script::Script& out) {
     return out.errors.empty();
 }
 
+// The words of a script's first line "#! ARGS", split as a shell would (quotes group words).
+std::vector<std::string> scriptFlags(const std::string& text) {
+    std::vector<std::string> words;
+    if (text.rfind("#!", 0) != 0) return words;
+    std::string line = text.substr(2, text.find_first_of("\r\n") - 2);
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (char c : line) {
+        if (quote) {
+            if (c == quote) quote = 0;
+            else word += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ' || c == '\t') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+// The asset tree is there and is the game's: its folder holds the marker file.
+bool assetsUsable(const std::string& root, const std::string& marker, std::string& why) {
+    if (root.empty()) return true;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        why = "no asset folder " + root;
+        return false;
+    }
+    if (!marker.empty() && !std::filesystem::is_regular_file(std::filesystem::path(root) / marker, ec)) {
+        why = root + " is not the game's asset folder: it has no " + marker;
+        return false;
+    }
+    return true;
+}
+
+// --view takes a path as given, else a name under the assets.
+std::string viewerFile(const std::string& given) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(given, ec)) return given;
+    std::filesystem::path full = std::filesystem::weakly_canonical(given, ec);
+    return ec ? given : full.string();
+}
+
 // The services every run needs, in the order the application may rely on them.
 void startServices(const RunOptions& o) {
     HostChannel::markMainThread();
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(o.assetRoot);
+    log::info("runner", "assets from %s", o.assetRoot.c_str());
     if (!o.dataDir.empty()) {
         std::error_code ignored;  // FileUtils reports a folder it cannot use
         std::filesystem::create_directories(o.dataDir, ignored);
@@ -75,7 +125,7 @@ void startServices(const RunOptions& o) {
     }
     UserDefault::getInstance()->open(files->getWritablePath() + "settings.sqlite");
     UrlOpener::setMode(o.headless ? UrlOpener::Mode::RecordOnly : UrlOpener::Mode::Desktop);
-    AudioEngine::getInstance()->init(!o.headless);
+    AudioEngine::getInstance()->init(!o.headless && !o.mute, o.verbose);
     if (o.headless) {
         bool sized = o.frameWidth > 0 && o.frameHeight > 0;
         GLView::setDefaultFrameSize(sized ? static_cast<float>(o.frameWidth) : kDesignWidth,
@@ -113,18 +163,40 @@ void Runner::setDefaultAssetRoot(const std::string& dir) { defaultAssetRoot_ = d
 
 void Runner::setViewerSearchPaths(std::vector<std::string> paths) { viewerSearchPaths_ = std::move(paths); }
 
+void Runner::setConfigure(Configure configure) { configure_ = std::move(configure); }
+
+void Runner::setAssetMarker(const std::string& file) { assetMarker_ = file; }
+
+void Runner::setWindowLook(WindowLook look) { look_ = std::move(look); }
+
+int Runner::refuse(const std::string& message, const std::string& hint) const {
+    std::fprintf(stderr, "%s: %s\n%s\n", program_.c_str(), message.c_str(),
+                 hint.empty() ? ("Try \"" + program_ + " --help\" for the options.").c_str() : hint.c_str());
+    return 2;
+}
+
+CommandLine Runner::readCommandLine(const std::vector<std::string>& args, std::string& scriptText) const {
+    CommandLine line = parseCommandLine(args, flags_);
+    if (line.outcome != CommandLine::Outcome::Run || line.options.scriptFile.empty()) return line;
+    // A script names on its first line ("#! ARGS") the flags it was written for; the command
+    // line's own come after them, so they win.
+    if (!readFile(line.options.scriptFile, scriptText)) return line;  // refused when it is loaded
+    std::vector<std::string> withScript = scriptFlags(scriptText);
+    if (withScript.empty()) return line;
+    withScript.insert(withScript.end(), args.begin(), args.end());
+    return parseCommandLine(withScript, flags_);
+}
+
+std::string Runner::screenList() const {
+    std::string names;
+    for (const auto& [name, factory] : state().screens) names += (names.empty() ? "" : ", ") + name;
+    return "The screens: " + names + ".";
+}
+
 int Runner::run(int argc, char** argv, AppFactory makeApp) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    CommandLine line = parseCommandLine(args, flags_);
-    if (line.outcome == CommandLine::Outcome::Error && line.error.empty()) line.error = "bad command line";
-    if (line.outcome == CommandLine::Outcome::Run) {
-        const RunOptions& o = line.options;
-        if (!o.scriptFile.empty() && !o.headless) line.error = "--script runs headless: add --headless";
-        else if (!o.playAnimation.empty() && o.viewFile.empty()) line.error = "--play needs --view";
-        else if (!o.startScreen.empty() && o.viewFile.empty() && !hasScreen(o.startScreen))
-            line.error = "no screen named \"" + o.startScreen + "\"";
-        if (!line.error.empty()) line.outcome = CommandLine::Outcome::Error;
-    }
+    std::string scriptText;
+    CommandLine line = readCommandLine(args, scriptText);
     switch (line.outcome) {
     case CommandLine::Outcome::Help:
         std::fputs(usageText(program_, flags_).c_str(), stdout);
@@ -133,9 +205,7 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
         std::printf("%s %s\n", program_.c_str(), PELLAVINE_VERSION);
         return 0;
     case CommandLine::Outcome::Error:
-        std::fprintf(stderr, "%s: %s\n%s", program_.c_str(), line.error.c_str(),
-                     usageText(program_, flags_).c_str());
-        return 2;
+        return refuse(line.error.empty() ? "bad command line" : line.error, "");
     case CommandLine::Outcome::Run:
         break;
     }
@@ -143,26 +213,45 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     RunOptions& o = state().options;
     o = line.options;
     if (o.assetRoot.empty()) o.assetRoot = defaultAssetRoot_;
+    if (!o.scriptFile.empty() && !o.headless) return refuse("--script runs headless: add --headless", "");
+    if (!o.playAnimation.empty() && o.viewFile.empty()) return refuse("--play needs --view", "");
+    std::string error;
+    if (configure_ && !configure_(o, error)) return refuse(error, "");
+    if (!o.startScreen.empty() && o.viewFile.empty() && !hasScreen(o.startScreen))
+        return refuse("no screen named \"" + o.startScreen + "\"", screenList());
+    if (!assetsUsable(o.assetRoot, assetMarker_, error))
+        return refuse(error, "Build them with scripts/run.sh, or give --assets the folder that holds them.");
+    if (!o.headless && !canShowWindows(error))
+        return refuse(error, "Run it from a desktop session, or add --headless to run it without a window.");
 
     script::Script script;
-    if (!o.scriptFile.empty() && !loadScript(o.scriptFile, script)) return 2;
+    if (!o.scriptFile.empty() && !loadScript(o.scriptFile, scriptText, script)) return 2;
 
     TraceWriter traceWriter;
-    if (!o.traceFile.empty() && !traceWriter.open(o.traceFile)) {
-        std::fprintf(stderr, "%s: cannot write the trace to %s\n", program_.c_str(), o.traceFile.c_str());
-        return 2;
-    }
+    if (!o.traceFile.empty() && !traceWriter.open(o.traceFile))
+        return refuse("cannot write the trace to " + o.traceFile, "Give --trace a file in a folder that exists.");
 
     log::resetErrorCount();
+    log::setConsoleLevel(o.verbose ? log::Level::Debug : log::Level::Warn);
     startServices(o);
-    std::unique_ptr<Application> app = o.viewFile.empty()
-        ? makeApp()
-        : std::make_unique<ViewerApp>(o.viewFile, o.playAnimation, viewerSearchPaths_);
+    std::unique_ptr<Application> app;
+    if (o.viewFile.empty()) {
+        app = makeApp();
+    } else {
+        std::string hint;
+        for (const std::string& path : viewerSearchPaths_) FileUtils::getInstance()->addSearchPath(path);
+        std::string file = viewerFile(o.viewFile);
+        if (!checkViewerFile(file, o.playAnimation, error, hint)) {
+            stopServices();
+            return refuse(error, hint);
+        }
+        app = std::make_unique<ViewerApp>(file, o.playAnimation);
+    }
     int status = 1;
     if (app && o.headless) {
         status = runHeadless(*app, o, o.scriptFile.empty() ? nullptr : &script);
     } else if (app) {
-        status = runDesktop(*app, o);
+        status = runDesktop(*app, o, look_);
         if (Director::getInstance()->isEnding()) trace::emit("quit", {{"status", int64_t{status}}});
     } else {
         std::fprintf(stderr, "%s: the application could not be made\n", program_.c_str());

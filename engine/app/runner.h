@@ -9,36 +9,17 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "command_line.h"
+#include "desktop_loop.h"
 
 namespace eng {
 
 class Application;
 class Scene;
-
-struct RunOptions {
-    bool headless = false;
-    bool drawEveryFrame = false;  // --draw
-    int frameWidth = 0, frameHeight = 0;  // --frame WxH; 0: the platform's choice
-    std::string dataDir;          // --data-dir
-    std::string startScreen;      // --start
-    std::string scriptFile;       // --script
-    std::string traceFile;        // --trace (- for stdout)
-    std::string viewFile;         // --view
-    std::string playAnimation;    // --play
-    std::string assetRoot;        // --assets (default: the build's asset tree)
-    std::map<std::string, std::string> flags;  // the game's own flags, with defaults filled in
-};
-
-struct FlagSpec {
-    std::string name;         // "--host-mode"
-    std::string defaultValue;
-    std::string metavar;      // "" for a switch that takes no value
-    std::string help;
-};
 
 class Runner {
 public:
@@ -52,10 +33,18 @@ public:
     const std::vector<FlagSpec>& gameFlags() const { return flags_; }
     void addScreen(const std::string& className, ScreenFactory factory);
     void setDefaultAssetRoot(const std::string& dir);
+    // A file every usable asset tree holds, so that a wrong --assets is refused before the start.
+    void setAssetMarker(const std::string& file);
+    void setWindowLook(WindowLook look);
+    // Reads the game's own flags into its settings once the command line is read, before
+    // anything starts; false with the reason refuses the run (exit 2).
+    using Configure = std::function<bool(const RunOptions& options, std::string& error)>;
+    void setConfigure(Configure configure);
     // The asset search paths of --view (the game's own list, so scene files find their parts).
     void setViewerSearchPaths(std::vector<std::string> paths);
     // Parses the flags, starts the platform and runs the application; the process's exit
-    // status: 0 done, 1 a scripted run failed, 2 a bad command line or script.
+    // status: 0 done, 1 a scripted run failed, 2 a bad command line, script, asset folder or no
+    // display (one line saying what, then a hint).
     int run(int argc, char** argv, AppFactory makeApp);
 
     // While running: the parsed options, and the screens the game registered.
@@ -65,8 +54,15 @@ public:
     static bool hasScreen(const std::string& className);
 
 private:
+    CommandLine readCommandLine(const std::vector<std::string>& args, std::string& scriptText) const;
+    int refuse(const std::string& message, const std::string& hint) const;
+    std::string screenList() const;
+
     std::string program_;
     std::string defaultAssetRoot_;
+    std::string assetMarker_;
+    WindowLook look_;
+    Configure configure_;
     std::vector<FlagSpec> flags_;  // in the order registered, as the usage lists them
     std::vector<std::string> viewerSearchPaths_;
 };

@@ -2,15 +2,19 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "../core/application.h"
 
 namespace eng {
 
+// Whether the file can be shown: it is found (as a path or under the asset search paths) and
+// has the animation, if one is named; false with what is wrong and a hint (the animations it
+// has) otherwise.
+bool checkViewerFile(const std::string& file, const std::string& animation, std::string& why, std::string& hint);
+
 class ViewerApp : public Application {
 public:
-    ViewerApp(std::string file, std::string animation, std::vector<std::string> searchPaths);
+    ViewerApp(std::string file, std::string animation);
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -18,7 +22,6 @@ public:
 
 private:
     std::string file_, animation_;
-    std::vector<std::string> searchPaths_;
 };
 
 }  // namespace eng

@@ -6,9 +6,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -36,6 +39,34 @@ bool openDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
+
+// The sound libraries print their search for a device straight to standard error, a dozen lines
+// that read like failures when a machine simply has no sound card; they are kept off the console
+// for the moment of opening unless asked for.
+class DriverMessagesHidden {
+public:
+    explicit DriverMessagesHidden(bool hide) {
+        if (!hide) return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || sink < 0 || dup2(sink, STDERR_FILENO) < 0) restore();
+        if (sink >= 0) close(sink);
+    }
+    ~DriverMessagesHidden() { restore(); }
+    DriverMessagesHidden(const DriverMessagesHidden&) = delete;
+    DriverMessagesHidden& operator=(const DriverMessagesHidden&) = delete;
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    int saved_ = -1;
+};
 
 }  // namespace
 
@@ -99,19 +130,23 @@ AudioEngine* AudioEngine::getInstance() {
     return instance;
 }
 
-void AudioEngine::init(bool withDevice) {
+void AudioEngine::init(bool withDevice, bool showDriverMessages) {
     if (impl_->initialised) shutdown();
     impl_->initialised = true;
     impl_->device = false;
     if (withDevice) {
-        impl_->device = openDevice();
-        if (!impl_->device) {
-            // No sound card: the dummy driver still plays (silently) and keeps real timings.
-            log::info("audio", "no audio device (%s); using the dummy driver", Mix_GetError());
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string missing;
+        {
+            DriverMessagesHidden hidden(!showDriverMessages);
             impl_->device = openDevice();
+            if (!impl_->device) {
+                // No sound card: the dummy driver still plays (silently) and keeps real timings.
+                missing = Mix_GetError();
+                setenv("SDL_AUDIODRIVER", "dummy", 1);
+                impl_->device = openDevice();
+            }
         }
-        if (!impl_->device) log::warn("audio", "no audio at all: %s", Mix_GetError());
+        if (!missing.empty()) log::warn("audio", "no sound device (%s); playing silently", missing.c_str());
     }
     if (impl_->device) {
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);

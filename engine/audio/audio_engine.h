@@ -13,9 +13,10 @@ namespace eng {
 class AudioEngine {
 public:
     static AudioEngine* getInstance();
-    // withDevice false: no device is opened (headless). A device that fails to open falls back
-    // to the dummy driver.
-    void init(bool withDevice);
+    // withDevice false: no device is opened (headless, muted). A device that fails to open
+    // falls back to the dummy driver, with one warning; the driver's own messages about it
+    // reach the console only when asked for.
+    void init(bool withDevice, bool showDriverMessages = true);
     void shutdown();
 
     void playBackgroundMusic(const std::string& file, bool loop = true);

@@ -71,8 +71,8 @@ bool allVisible(const Node* node) {
 
 // [lifetime] ----------------------------------------------------------------------------------
 
-ScriptDriver::ScriptDriver(ScriptStage& stage, std::string scriptName)
-    : stage_(stage), scriptName_(std::move(scriptName)) {
+ScriptDriver::ScriptDriver(ScriptStage& stage, std::string scriptName, std::string shotsDir)
+    : stage_(stage), scriptName_(std::move(scriptName)), shotsDir_(std::move(shotsDir)) {
     listener_ = trace::addListener([this](const trace::Event& e) {
         events_.push_back(e);
         if (e.ev != "log") return;
@@ -219,7 +219,9 @@ void ScriptDriver::execute(const script::Command& c) {
     }
     case Op::Shot: {
         std::string error;
-        if (!stage_.saveShot(c.value, error)) fail(error);
+        std::string file = c.value;
+        if (!shotsDir_.empty() && !file.empty() && file[0] != '/') file = shotsDir_ + "/" + file;
+        if (!stage_.saveShot(file, error)) fail(error);
         return;
     }
     default:

@@ -20,7 +20,8 @@ class ScriptStage;
 
 class ScriptDriver {
 public:
-    ScriptDriver(ScriptStage& stage, std::string scriptName);
+    // A shot's relative file name goes into shotsDir ("" for the current folder).
+    ScriptDriver(ScriptStage& stage, std::string scriptName, std::string shotsDir = "");
     ~ScriptDriver();
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
@@ -50,6 +51,7 @@ private:
 
     ScriptStage& stage_;
     std::string scriptName_;
+    std::string shotsDir_;
     int listener_ = -1;
     std::vector<trace::Event> events_;        // not yet used up by a match
     double lastMatchTime_ = 0.0;              // of the previously matched event; the start before

@@ -14,6 +14,7 @@ namespace eng::log {
 namespace {
 std::atomic<size_t> g_errors{0};
 std::atomic<bool> g_quiet{false};
+std::atomic<Level> g_consoleLevel{Level::Debug};
 
 std::string format(const char* fmt, va_list args) {
     if (!fmt) return "";
@@ -42,7 +43,7 @@ const char* levelName(Level level) {
 
 void write(Level level, const std::string& tag, const std::string& text) {
     if (level == Level::Error) ++g_errors;
-    if (!g_quiet) std::fprintf(stderr, "[%s] %s: %s\n", levelName(level), tag.c_str(), text.c_str());
+    if (!g_quiet && level >= g_consoleLevel) std::fprintf(stderr, "[%s] %s: %s\n", levelName(level), tag.c_str(), text.c_str());
     // The trace belongs to the game's thread; a line from elsewhere (the host calling in) joins
     // it at the start of the next frame.
     auto emit = [level, tag, text] {
@@ -82,5 +83,6 @@ PELLAVINE_LEVEL_FUNCTION(error, Level::Error)
 size_t errorCount() { return g_errors; }
 void resetErrorCount() { g_errors = 0; }
 void setQuiet(bool quiet) { g_quiet = quiet; }
+void setConsoleLevel(Level lowest) { g_consoleLevel = lowest; }
 
 }  // namespace eng::log

@@ -22,5 +22,8 @@ size_t errorCount();
 void resetErrorCount();
 // Quiet keeps lines off standard error (benchmarks); the trace still gets them.
 void setQuiet(bool quiet);
+// Lines below this level reach only the trace, not standard error (a player's console shows
+// warnings and errors). Every level is shown until this is called.
+void setConsoleLevel(Level lowest);
 
 }  // namespace eng::log

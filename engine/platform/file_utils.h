@@ -33,6 +33,9 @@ public:
 
     // Whether a lookup name may be used at all (no ".." component, no NUL byte).
     static bool isSafeName(const std::string& name);
+    // The folder of the running program ("" when it cannot be told), so that an installed game
+    // finds what it installed beside itself.
+    static std::string executableFolder();
 
 private:
     std::string root_;

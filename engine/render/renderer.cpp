@@ -54,6 +54,7 @@ struct Renderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* frame = nullptr;
     int frameWidth = 0, frameHeight = 0;
+    SDL_Rect frameRect{0, 0, 0, 0};  // empty: the whole output
     bool drawnOnce = false;
     std::shared_ptr<UploadRegistry> uploads = std::make_shared<UploadRegistry>();
     RenderQueue queue;
@@ -108,8 +109,8 @@ void Renderer::Impl::destroy() {
 }
 
 bool Renderer::Impl::ensureFrameTexture() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    int w = frameRect.w, h = frameRect.h;
+    if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w <= 0 || h <= 0) return false;
     if (frame && w == frameWidth && h == frameHeight) return true;
     if (frame) SDL_DestroyTexture(frame);
@@ -253,6 +254,10 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
     return r;
 }
 
+void Renderer::setFrameRect(int x, int y, int width, int height) {
+    impl_->frameRect = SDL_Rect{x, y, std::max(width, 0), std::max(height, 0)};
+}
+
 void Renderer::drawFrame() {
     Impl& im = *impl_;
     if (!im.renderer || !im.ensureFrameTexture()) return;
@@ -271,7 +276,12 @@ void Renderer::drawFrame() {
     if (Node* notification = director->getNotificationNode()) im.drawNode(notification);
 
     SDL_SetRenderTarget(im.renderer, nullptr);
-    SDL_RenderCopy(im.renderer, im.frame, nullptr, nullptr);
+    bool boxed = im.frameRect.w > 0 && im.frameRect.h > 0;
+    if (boxed) {
+        SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(im.renderer);
+    }
+    SDL_RenderCopy(im.renderer, im.frame, nullptr, boxed ? &im.frameRect : nullptr);
     SDL_RenderPresent(im.renderer);
     im.drawnOnce = true;
 }

@@ -24,9 +24,12 @@ public:
     static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
     ~Renderer();
 
+    // The part of the output, in output pixels, that the frame fills (the rest stays black);
+    // the whole output until set, or when set to an empty rectangle.
+    void setFrameRect(int x, int y, int width, int height);
     // Draws one frame of the Director's stage into the back buffer and presents it.
     void drawFrame();
-    // The last drawn frame, RGBA, top row first.
+    // The last drawn frame (the frame rectangle only), RGBA, top row first.
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
     bool savePNG(const std::string& path);
     SDL_Renderer* sdlRenderer() const;

@@ -107,6 +107,12 @@ float Timeline::getFps() const { return data_->fps; }
 
 bool Timeline::hasAnimation(const std::string& name) const { return data_->findAnimation(name) != nullptr; }
 
+std::vector<std::string> Timeline::animationNames() const {
+    std::vector<std::string> names;
+    for (const NamedRange& range : data_->animations) names.push_back(range.name);
+    return names;
+}
+
 AnimationInfo Timeline::getAnimation(const std::string& name) const {
     const NamedRange* range = data_->findAnimation(name);
     if (!range) return {};

@@ -55,6 +55,8 @@ public:
     float getFps() const;
 
     bool hasAnimation(const std::string& name) const;
+    // The names of the file's animations, in the file's order.
+    std::vector<std::string> animationNames() const;
     // The animation's frame range; an empty info (name "") when the file lacks it.
     AnimationInfo getAnimation(const std::string& name) const;
 

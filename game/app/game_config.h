@@ -27,8 +27,7 @@ struct GameConfig {
 // Every flag of the game, with its default, for the runner's parser and usage.
 void addGameFlags(eng::Runner& runner);
 // The configuration the parsed flags describe, for a window or a headless run; false with the
-// reason when a value cannot be used. A host value that cannot be read keeps its default (and
-// is logged).
+// reason when a value cannot be used.
 bool readGameConfig(const std::map<std::string, std::string>& flags, bool headless, GameConfig& out,
                     std::string& error);
 

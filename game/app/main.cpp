@@ -1,7 +1,6 @@
 // The desktop and headless entry: the game's flags and screens, the desktop host in place of the
 // phone's host application, then the runner.
-#include <cstdio>
-
+#include "app/asset_root.h"
 #include "app/game_app.h"
 #include "app/game_config.h"
 #include "app/screen_registry.h"
@@ -14,21 +13,22 @@
 int main(int argc, char** argv) {
     eng::Runner runner("pellavine");
     addGameFlags(runner);
-    registerScreens(runner, wantsTestScreens(argc, argv));
-    runner.setDefaultAssetRoot(PELLAVINE_ASSET_DIR);
+    runner.setDefaultAssetRoot(defaultAssetRoot());
+    runner.setAssetMarker(kAssetMarker);
+    runner.setWindowLook({"Pellavine", kWindowIcon});
     runner.setViewerSearchPaths(assetSearchPaths());
-    return runner.run(argc, argv, []() -> std::unique_ptr<eng::Application> {
-        const eng::RunOptions& options = eng::Runner::options();
+    runner.setConfigure([&runner](const eng::RunOptions& options, std::string& error) {
         GameConfig config;
-        std::string error;
-        if (!readGameConfig(options.flags, options.headless, config, error)) {
-            std::fprintf(stderr, "pellavine: %s\n", error.c_str());
-            return nullptr;
-        }
-        setGameConfig(config);
-        gameRandom().seed(config.seed);
-        configurePhotoFolder(config.photosDir, options.headless);
-        DesktopHost::install(config.host);
+        if (!readGameConfig(options.flags, options.headless, config, error)) return false;
+        registerScreens(runner, config.testScreens);
+        setGameConfig(std::move(config));
+        return true;
+    });
+    return runner.run(argc, argv, [] {
+        const eng::RunOptions& options = eng::Runner::options();
+        gameRandom().seed(gameConfig().seed);
+        configurePhotoFolder(gameConfig().photosDir, options.headless);
+        DesktopHost::install(gameConfig().host);
         return nativeStartHook();
     });
 }

@@ -35,9 +35,3 @@ void registerScreens(eng::Runner& runner, bool withTestScreens) {
         for (ScreenEntry& entry : testScreenRegistry()) entries.push_back(std::move(entry));
     for (ScreenEntry& entry : entries) runner.addScreen(entry.className, std::move(entry.factory));
 }
-
-bool wantsTestScreens(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--test-screens") return std::string(argv[i + 1]) == "yes";
-    return false;
-}

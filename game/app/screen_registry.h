@@ -16,5 +16,3 @@ struct ScreenEntry {
 std::vector<ScreenEntry> screenRegistry();
 std::vector<ScreenEntry> testScreenRegistry();
 void registerScreens(eng::Runner& runner, bool withTestScreens);
-// Looked for before the flags are read, since --start is checked against the screens as it is read.
-bool wantsTestScreens(int argc, char** argv);

@@ -19,6 +19,9 @@ constexpr int kAdvertTimerTag = 7001;
 // Above every listener of the game: while the advertisement shows, nothing reaches the game.
 constexpr int kTouchPriority = -1000;
 constexpr float kDesignWidth = 640.f, kDesignHeight = 960.f;
+// Where the house advert's picture draws its "Play now" button, in the advert's design space
+// (assets/art/host/house_adverts.py: x 170-470, 794-896 down from the top of 960).
+const eng::Rect kPlayNowBox(170.f, 64.f, 300.f, 102.f);
 
 // The device-pixel height of the banner in design units.
 float bannerBandHeight(int devicePixels) {
@@ -78,7 +81,7 @@ void DesktopHost::listenForTouches() {
     listener_->onTouchBegan = [this, weak](eng::Touch* touch, eng::Event*) {
         if (weak.expired()) return false;
         if (isAdvertShown()) {
-            pressOnClose_ = touchesClose(touch->getLocation());
+            pressOnClose_ = touchesCloser(touch->getLocation());
             return true;
         }
         // The banner is the host's own view: a tap on it does nothing, in the game either.
@@ -86,7 +89,7 @@ void DesktopHost::listenForTouches() {
     };
     listener_->onTouchEnded = [this, weak](eng::Touch* touch, eng::Event*) {
         if (weak.expired()) return;
-        if (isAdvertShown() && pressOnClose_ && touchesClose(touch->getLocation())) closeAdvert(true);
+        if (isAdvertShown() && pressOnClose_ && touchesCloser(touch->getLocation())) closeAdvert(true);
         pressOnClose_ = false;
     };
     listener_->onTouchCancelled = [this, weak](eng::Touch*, eng::Event*) {
@@ -171,6 +174,8 @@ bool DesktopHost::touchesBanner(eng::Vec2 location) const {
     return location.y >= kDesignHeight - bannerBandHeight(settings_.bannerHeight);
 }
 
-bool DesktopHost::touchesClose(eng::Vec2 location) const {
-    return close_->getBoundingBox().containsPoint(advert_->convertToNodeSpace(location));
+bool DesktopHost::touchesCloser(eng::Vec2 location) const {
+    // "Play now" on an advert for the game being played can only mean: back to it.
+    eng::Vec2 local = advert_->convertToNodeSpace(location);
+    return close_->getBoundingBox().containsPoint(local) || kPlayNowBox.containsPoint(local);
 }

@@ -8,7 +8,8 @@
 //   "showAd" / "hideAd"       shows / hides the house banner over the top H device pixels
 //   "requestAdMobInterstitial" prepares (nothing to see)
 //   "loadAdMobInterstitial"   shows the house advertisement, which takes every touch; its close
-//                             button or the advert time closes it and answers "onCloseReturn"
+//                             button, its "Play now" or the advert time closes it and answers
+//                             "onCloseReturn"
 //
 // Modes: normal; silent (the host is gone: answers nothing, shows nothing); no-ads (a parent's
 // choice: shows nothing, answers at once, with a banner of height 0 that takes no room).
@@ -37,7 +38,8 @@ public:
 
     bool isBannerShown() const;
     bool isAdvertShown() const;
-    // The close button's centre in design space, where a tap closes the advertisement.
+    // The close button's centre in design space, where a tap closes the advertisement (as a
+    // tap on its "Play now" does).
     eng::Vec2 closeButtonPosition() const;
 
 private:
@@ -50,7 +52,8 @@ private:
     void showAdvert();
     void closeAdvert(bool stopTimer);
     bool touchesBanner(eng::Vec2 location) const;
-    bool touchesClose(eng::Vec2 location) const;
+    // The close button or the advert's own "Play now".
+    bool touchesCloser(eng::Vec2 location) const;
 
     HostSettings settings_;
     eng::Sprite* banner_ = nullptr;

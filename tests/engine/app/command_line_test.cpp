@@ -15,7 +15,7 @@ TEST(CommandLine, ReadsEveryEngineFlag) {
     CommandLine line = parseCommandLine(
         {"--headless", "--draw", "--frame", "320x480", "--data-dir", "/tmp/d", "--start", "MainMenu",
          "--script", "a.pvs", "--trace", "-", "--view", "MainMenu.csb", "--play", "itemCome", "--assets",
-         "/tmp/a"},
+         "/tmp/a", "--fullscreen", "--mute", "--verbose", "--shots-dir", "/tmp/s"},
         kGameFlags);
     ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
     const RunOptions& o = line.options;
@@ -30,6 +30,10 @@ TEST(CommandLine, ReadsEveryEngineFlag) {
     EXPECT_EQ(o.viewFile, "MainMenu.csb");
     EXPECT_EQ(o.playAnimation, "itemCome");
     EXPECT_EQ(o.assetRoot, "/tmp/a");
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.mute);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.shotsDir, "/tmp/s");
 }
 
 TEST(CommandLine, GameFlagsTakeAValueAndDefaultToTheirOwn) {

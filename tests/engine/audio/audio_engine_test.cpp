@@ -1,6 +1,8 @@
 #include "engine/audio/audio_engine.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -126,6 +128,21 @@ TEST_P(AudioEngineTest, MissingSoundsAreLoggedAndNeverCrash) {
     EXPECT_EQ(log::errorCount(), 2u);
     for (const auto& e : events)  // nothing is reported as started
         EXPECT_TRUE(e.rfind("effect ", 0) == std::string::npos && e.rfind("music ", 0) == std::string::npos) << e;
+}
+
+// A machine without a sound card: the game plays on silently, saying so once and nothing more.
+TEST(AudioEngineWithoutDevice, FallsBackToSilenceWithOneWarning) {
+    std::string before = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    AudioEngine::getInstance()->init(true, false);
+    std::string err = testing::internal::GetCapturedStderr();
+    AudioEngine::getInstance()->shutdown();
+    if (before.empty()) unsetenv("SDL_AUDIODRIVER");
+    else setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("[warn] audio: no sound device", 0), 0u) << err;
+    EXPECT_NE(err.find("playing silently"), std::string::npos) << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioEngineTest, ::testing::Values(false, true),

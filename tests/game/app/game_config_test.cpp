@@ -46,11 +46,33 @@ TEST(GameConfig, EachFlagReachesItsSetting) {
     EXPECT_TRUE(config.testScreens);
 }
 
-TEST(GameConfig, ASeedThatIsNoWholeNumberIsRefused) {
-    GameConfig config;
-    std::string error;
-    EXPECT_FALSE(readGameConfig(parsed({"--seed", "many"}), true, config, error));
-    EXPECT_EQ(error, "--seed takes a whole number");
+TEST(GameConfig, AWindowAsksForNoAdvertsUnlessTold) {
+    EXPECT_EQ(read({}, false).host.mode, HostSettings::Mode::NoAds);
+    EXPECT_EQ(read({}, true).host.mode, HostSettings::Mode::Normal);
+    EXPECT_EQ(read({"--host-mode", "normal"}, false).host.mode, HostSettings::Mode::Normal);
+}
+
+TEST(GameConfig, AValueAFlagCannotTakeIsRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--seed", "many"}, "--seed takes a whole number, not \"many\""},
+        {{"--host-mode", "loud"}, "--host-mode takes normal, silent or no-ads, not \"loud\""},
+        {{"--host-banner-height", "1.5"}, "--host-banner-height takes a whole number from 0 to 1000000, not \"1.5\""},
+        {{"--host-banner-delay", "-1"}, "--host-banner-delay takes a number from 0 to 1000000, not \"-1\""},
+        {{"--host-ad-seconds", "5s"}, "--host-ad-seconds takes a number"},
+        {{"--test-screens", "maybe"}, "--test-screens takes yes or no, not \"maybe\""},
+        {{"--promo-server", "file:///etc"}, "--promo-server takes an http:// or https:// address"},
+        {{"--privacy-site", "javascript:x"}, "--privacy-site takes an http:// or https:// address"},
+    };
+    for (const Case& c : cases) {
+        GameConfig config;
+        std::string error;
+        EXPECT_FALSE(readGameConfig(parsed(c.args), true, config, error)) << c.args[0];
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -108,6 +108,16 @@ TEST_F(DesktopHostTest, ItKeepsTakingTheTouchesItCoversAcrossScreenChanges) {
     EXPECT_FALSE(host->isAdvertShown());
 }
 
+TEST_F(DesktopHostTest, PlayNowClosesTheAdvertLikeItsCloseButton) {
+    start(HostSettings::Mode::Normal);
+    fromGame("loadAdMobInterstitial");
+    tap({320.f, 115.f});  // the middle of "Play now"
+    EXPECT_FALSE(host->isAdvertShown());
+    EXPECT_THAT(answers, ElementsAre(kCloseAnswer));
+    advance(6.0);
+    EXPECT_THAT(answers, ElementsAre(kCloseAnswer)) << "the timer was stopped";
+}
+
 TEST_F(DesktopHostTest, TheAdvertClosesByItselfAfterItsTime) {
     start(HostSettings::Mode::Normal);
     fromGame("loadAdMobInterstitial");

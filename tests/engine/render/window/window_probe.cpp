@@ -3,6 +3,7 @@
 // design space, the back key as a press and a release, a capture is answered, and the loop
 // ends when the application ends it. Exit status 0 when all of that held.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
@@ -65,7 +66,8 @@ int probe(SDL_Window* window) {
     return 0;
 }
 
-// Ends itself a few frames after launch, having clicked at the window's top-left quarter point.
+// Ends itself a few frames after launch, having clicked at the frame's top-left quarter point
+// (the frame sits offsetX window pixels in from the left when the window is wider than 2:3).
 class ProbeApp : public Application {
 public:
     bool applicationDidFinishLaunching() override {
@@ -95,8 +97,10 @@ public:
 
     void tick() {
         if (++frames == 2) {
-            pushMouse(SDL_MOUSEBUTTONDOWN, int(frame.width / 4), int(frame.height / 4));
-            pushMouse(SDL_MOUSEBUTTONUP, int(frame.width / 4), int(frame.height / 4));
+            pushMouse(SDL_MOUSEBUTTONDOWN, offsetX - 10, int(frame.height / 4));  // on the bar: no touch
+            pushMouse(SDL_MOUSEBUTTONUP, offsetX - 10, int(frame.height / 4));
+            pushMouse(SDL_MOUSEBUTTONDOWN, offsetX + int(frame.width / 4), int(frame.height / 4));
+            pushMouse(SDL_MOUSEBUTTONUP, offsetX + int(frame.width / 4), int(frame.height / 4));
             SDL_Event key{};
             key.type = SDL_KEYUP;
             key.key.keysym.sym = SDLK_ESCAPE;
@@ -117,20 +121,27 @@ public:
     }
 
     Size frame;
+    int offsetX = 0;
     int frames = 0, touchesEnded = 0, backPressed = 0, backReleased = 0;
     Vec2 touchedAt{-1, -1};
     bool captured = false;
 };
 
-int probeDesktop() {
+// A window of windowWidth x 300: the frame is 200 x 300 in it, centred.
+int probeDesktop(int windowWidth) {
     ProbeApp app;
+    app.offsetX = (windowWidth - 200) / 2;
     RunOptions options;
-    options.frameWidth = 200;
+    options.frameWidth = windowWidth;
     options.frameHeight = 300;
-    if (runDesktop(app, options) != 0) return fail("the desktop loop failed");
+    if (runDesktop(app, options, WindowLook{"probe", ""}) != 0) return fail("the desktop loop failed");
+    SDL_Surface* shot = IMG_Load("/tmp/window_probe_capture.png");
+    bool framed = shot && shot->w == 200 && shot->h == 300;
+    SDL_FreeSurface(shot);
     std::remove("/tmp/window_probe_capture.png");
     Director::getInstance()->reset();
-    if (app.frame.width != 200 || app.frame.height != 300) return fail("--frame did not size the view");
+    if (app.frame.width != 200 || app.frame.height != 300) return fail("the view is not the 2:3 frame");
+    if (!framed) return fail("the capture is not the frame");
     // A quarter of the way in from the top left is (160, 720) in design space.
     if (std::abs(app.touchedAt.x - 160) > 4 || std::abs(app.touchedAt.y - 720) > 4 || app.touchesEnded != 1)
         return fail("the click did not arrive as a touch in design space");
@@ -148,7 +159,8 @@ int main() {
     if (!window) return fail("no window");
     int status = probe(window);
     SDL_DestroyWindow(window);
-    if (status == 0) status = probeDesktop();
+    if (status == 0) status = probeDesktop(200);
+    if (status == 0) status = probeDesktop(400);
     SDL_Quit();
     if (status == 0) std::puts("window_probe: the window shows the frame");
     return status;
