@@ -85,7 +85,7 @@ public:
         scene_->visit(queue, AffineTransform::identity(), DrawState{});
         raw_.clear();
         for (const DrawCommand& cmd : queue.commands())
-            for (const Vertex& v : cmd.vertices)
+            for (const Vertex& v : queue.verticesOf(cmd))
                 raw_.push_back({{v.position.x, float(kHeight) - v.position.y},
                                 {v.color.r, v.color.g, v.color.b, v.color.a},
                                 {v.u, v.v}});

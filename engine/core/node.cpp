@@ -16,6 +16,7 @@ namespace eng {
 namespace {
 // Ties in z-order keep the order of arrival; one counter for all nodes is enough for that.
 unsigned g_arrival = 0;
+uint64_t g_treeRevision = 0;
 const std::string kUpdateKey = "\x01update";
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.f; }
@@ -29,6 +30,8 @@ Color3B cascade(Color3B own, Color3B parent) {
 }  // namespace
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+
+uint64_t Node::treeRevision() { return g_treeRevision; }
 
 Node::Node() = default;
 
@@ -85,6 +88,7 @@ void Node::insertChild(std::shared_ptr<Node> child, int localZOrder) {
     raw->arrival_ = ++g_arrival;
     children_.push_back(std::move(child));
     markChildrenUnsorted();
+    ++g_treeRevision;
     if (running_) {
         raw->onEnter();
         // The incoming scene of a fade tells its children when the fade ends.
@@ -109,6 +113,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     markChildrenUnsorted();
+    ++g_treeRevision;
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -128,6 +133,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
 void Node::setLocalZOrder(int z) {
     localZ_ = z;
     if (parent_) parent_->markChildrenUnsorted();
+    ++g_treeRevision;
 }
 
 const std::vector<Node*>& Node::sortedChildren() const {
@@ -372,8 +378,9 @@ void Node::unscheduleAllCallbacks() {
 
 void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, const DrawState& parentState) {
     if (!visible_) return;
-    AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
     DrawState state{cascade(opacity_, parentState.opacity), cascade(color_, parentState.color)};
+    if (state.opacity == 0) return;  // opacity cascades: nothing below can show either
+    AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
     const auto& order = sortedChildren();
     size_t i = 0;
     for (; i < order.size() && order[i]->localZ_ < 0; ++i) order[i]->visit(queue, toWorld, state);

@@ -41,6 +41,10 @@ public:
     void removeAllChildren(bool cleanup = true);
     void reorderChild(Node* child, int localZOrder);
 
+    // Changes whenever any node anywhere gains, loses or reorders a child: what depends on
+    // the shape of the trees (the draw order of touch listeners) can be kept until it moves.
+    static uint64_t treeRevision();
+
     Node* getParent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }

@@ -1,10 +1,14 @@
 // What a frame draws, in an order the renderer can replay: textured triangles with per-vertex
 // colour, grouped by global z-order. Nodes fill it while the tree is visited; the renderer in
 // render/ sorts it stably by global z-order and hands it to the GPU.
+//
+// Every command's vertices live in one pool that keeps its capacity from frame to frame, so a
+// steady scene allocates nothing while it is drawn.
 #pragma once
 
 #include <cstdint>
-#include <utility>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "color.h"
@@ -22,9 +26,10 @@ struct Vertex {
 
 struct DrawCommand {
     float globalZ = 0.f;
-    uint64_t order = 0;          // visit order, keeps ties stable
+    uint64_t order = 0;                // visit order, keeps ties stable
     const Texture* texture = nullptr;  // null draws untextured (solid) triangles
-    std::vector<Vertex> vertices;      // triangles: 3 vertices each
+    uint32_t firstVertex = 0;          // triangles: 3 vertices each, in the queue's pool
+    uint32_t vertexCount = 0;
     bool additive = false;             // adds its light to what is below (glows)
 };
 
@@ -32,19 +37,23 @@ class RenderQueue {
 public:
     // Adds a quad; corners in the order bottom-left, bottom-right, top-left, top-right.
     void addQuad(float globalZ, const Texture* texture, const Vertex corners[4]);
-    void addTriangles(float globalZ, const Texture* texture, std::vector<Vertex> vertices);
-    void addTriangles(float globalZ, const Texture* texture, std::vector<Vertex> vertices, bool additive) {
-        addTriangles(globalZ, texture, std::move(vertices));
-        commands_.back().additive = additive;
-    }
+    // Adds a command of `count` vertices and returns where to write them; the place is good
+    // until the next command is added.
+    Vertex* addTriangles(float globalZ, const Texture* texture, size_t count, bool additive = false);
+    void addTriangles(float globalZ, const Texture* texture, std::initializer_list<Vertex> vertices,
+                      bool additive = false);
 
-    void clear() { commands_.clear(); next_ = 0; }
+    void clear();
     // Stable sort by global z-order; call once before replaying.
     void sort();
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    std::span<const Vertex> verticesOf(const DrawCommand& command) const {
+        return {vertices_.data() + command.firstVertex, command.vertexCount};
+    }
 
 private:
     std::vector<DrawCommand> commands_;
+    std::vector<Vertex> vertices_;
     uint64_t next_ = 0;
 };
 

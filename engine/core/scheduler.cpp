@@ -62,8 +62,11 @@ struct Scheduler::Impl {
         compactUnlessUpdating();
     }
 
-    void compactUnlessUpdating() {
+    // Removed entries are swept out once they are half the list (or after a frame), not on
+    // every removal: a screen that leaves unschedules every node, one by one.
+    void compactUnlessUpdating(bool always = false) {
         if (updating || removedCount == 0) return;
+        if (!always && removedCount * 2 < entries.size()) return;
         std::erase_if(entries, [](const EntryPtr& e) { return e->removed; });
         removedCount = 0;
     }
@@ -166,7 +169,7 @@ void Scheduler::update(float dt) {
     }
     if (outer) {
         impl_->updating = false;
-        impl_->compactUnlessUpdating();
+        impl_->compactUnlessUpdating(true);
     }
 }
 

@@ -3,22 +3,61 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "../platform/file_utils.h"
 #include "log.h"
+#include "worker_count.h"
 
 namespace eng {
 
-Texture::Texture(std::string key, SDL_Surface* surface, bool placeholder)
-    : key_(std::move(key)), surface_(surface), placeholder_(placeholder) {
+namespace {
+
+bool everyPixelOpaque(const SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* px = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch) + 3;
+        for (int x = 0; x < s->w; ++x, px += 4)
+            if (*px != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Texture::Texture(std::string key, SDL_Surface* surface, bool placeholder, PixelSource source)
+    : key_(std::move(key)), surface_(surface), source_(std::move(source)), placeholder_(placeholder) {
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
+        opaque_ = everyPixelOpaque(surface_);
     }
 }
 
 Texture::~Texture() {
     if (device && releaseDevice) releaseDevice(device);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* Texture::surface() const {
+    if (!surface_ && source_) {
+        surface_ = source_();
+        // A file changed on the disk since would no longer match the size everything was laid
+        // out for: keep the picture it showed.
+        if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
+    }
+    return surface_;
+}
+
+void Texture::releasePixels() const {
+    if (!source_ || !surface_) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 namespace {
@@ -40,10 +79,11 @@ std::string resolve(const std::string& file) {
     return FileUtils::getInstance()->fullPathForFilename(file);
 }
 
+// Safe on any thread once initImageLoader has run.
 SDL_Surface* decodeRgba(const std::string& path) {
-    initImageLoader();
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return nullptr;
+    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     return rgba;
@@ -69,17 +109,52 @@ SDL_Surface* checkerSurface() {
 
 }  // namespace
 
+std::shared_ptr<Texture> TextureCache::keep(const std::string& file, const std::string& path, SDL_Surface* surface) {
+    auto texture = std::make_shared<Texture>(file, surface, false, [path] { return decodeRgba(path); });
+    textures_[file] = texture;
+    return texture;
+}
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
+    initImageLoader();
     std::string path = resolve(file);
     SDL_Surface* surface = path.empty() ? nullptr : decodeRgba(path);
     if (!surface) {
         if (reportedMissing_.insert(file).second) log::error("texture", "missing image %s", file.c_str());
         return placeholder();
     }
-    auto texture = std::make_shared<Texture>(file, surface, false);
-    textures_[file] = texture;
-    return texture;
+    return keep(file, path, surface);
+}
+
+void TextureCache::preload(const std::vector<std::string>& files) {
+    struct Job {
+        std::string file, path;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<std::string> named;
+    for (const std::string& file : files) {
+        if (textures_.count(file) || !named.insert(file).second) continue;
+        std::string path = resolve(file);
+        if (!path.empty()) jobs.push_back({file, path});
+    }
+    if (jobs.empty()) return;
+    initImageLoader();
+
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].surface = decodeRgba(jobs[i].path);
+    };
+    size_t helpers = std::min(jobs.size(), workerCount()) - 1;  // the main thread decodes too
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+
+    for (Job& job : jobs)
+        if (job.surface) keep(job.file, job.path, job.surface);
 }
 
 std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& file) const {
@@ -97,7 +172,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 std::shared_ptr<Texture> TextureCache::placeholder() {
-    if (!placeholder_) placeholder_ = std::make_shared<Texture>("<missing image>", checkerSurface(), true);
+    if (!placeholder_) placeholder_ = std::make_shared<Texture>("<missing image>", checkerSurface(), true, checkerSurface);
     return placeholder_;
 }
 

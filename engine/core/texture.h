@@ -2,6 +2,10 @@
 // surface, RGBA) and its size; the renderer uploads it to the GPU on first draw and keeps that
 // handle in `device`. A file that cannot be found or decoded gives a visible placeholder
 // (magenta checks) and an error in the log, never a crash.
+//
+// Pixels that can be made again (decoded from their file, or the placeholder's checks) are
+// freed once the GPU has its copy: they would only double the memory a screen takes. A second
+// renderer that needs them decodes the file again.
 #pragma once
 
 #include <functional>
@@ -9,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "math.h"
 
@@ -18,16 +23,23 @@ namespace eng {
 
 class Texture {
 public:
+    using PixelSource = std::function<SDL_Surface*()>;
+
     ~Texture();
-    // Takes ownership of the surface.
-    Texture(std::string key, SDL_Surface* surface, bool placeholder);
+    // Takes ownership of the surface. Without a source its pixels stay for the texture's life.
+    Texture(std::string key, SDL_Surface* surface, bool placeholder, PixelSource source = {});
 
     const std::string& key() const { return key_; }
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return Size(float(width_), float(height_)); }
     bool isPlaceholder() const { return placeholder_; }
-    SDL_Surface* surface() const { return surface_; }
+    // Every pixel fully opaque: drawn without blending, and it hides whatever lies below it.
+    bool isOpaque() const { return opaque_; }
+    // The decoded pixels, made again from the source if they were freed; null if they cannot be.
+    SDL_Surface* surface() const;
+    // Frees the pixels when they can be made again.
+    void releasePixels() const;
 
     // GPU side, owned by the renderer: the handle and how to release it.
     mutable void* device = nullptr;
@@ -35,9 +47,11 @@ public:
 
 private:
     std::string key_;
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    PixelSource source_;
     int width_ = 0, height_ = 0;
     bool placeholder_ = false;
+    bool opaque_ = false;
 };
 
 class TextureCache {
@@ -45,6 +59,9 @@ public:
     // Looks the name up through FileUtils (absolute paths are taken as they are) and decodes it
     // once; later calls share the same texture.
     std::shared_ptr<Texture> addImage(const std::string& file);
+    // Decodes the named pictures that are not cached yet on worker threads, all at once, so
+    // that a screen built next finds them ready. Missing files are left to addImage to report.
+    void preload(const std::vector<std::string>& files);
     std::shared_ptr<Texture> getTextureForKey(const std::string& file) const;
     void removeAllTextures();
     // Drops the textures that nothing but the cache holds.
@@ -54,6 +71,8 @@ public:
     std::shared_ptr<Texture> placeholder();
 
 private:
+    std::shared_ptr<Texture> keep(const std::string& file, const std::string& path, SDL_Surface* surface);
+
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;
     // Missing names already reported; a later call tries the file again (it may have been

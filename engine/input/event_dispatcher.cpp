@@ -48,6 +48,19 @@ struct EventDispatcher::Impl {
     // Per touch id, the listeners that claimed it, in the order they were offered it.
     std::map<int, std::vector<std::weak_ptr<EventListener>>> claims;
 
+    // Where each listening node comes in the walk of the stage, kept while neither the trees,
+    // the scenes shown nor the set of listeners change: physics asks for every contact.
+    struct WalkKey {
+        uint64_t tree = 0, listeners = 0;
+        const Node* scene = nullptr;
+        const Node* notification = nullptr;
+        bool operator==(const WalkKey&) const = default;
+    };
+    mutable WalkKey walkKey;
+    mutable bool walkKnown = false;
+    mutable std::unordered_map<const Node*, size_t> walkOrder;
+    uint64_t listenersRevision = 0;
+
     bool isPaused(const EventListener& l) const {
         Node* node = l.getSceneGraphNode();
         return node && (!node->isRunning() || pausedNodes.count(node));
@@ -57,6 +70,7 @@ struct EventDispatcher::Impl {
 
     void unregister(EventListener& l) {
         l.registered_ = false;
+        ++listenersRevision;
         if (Node* node = l.node_) {
             auto it = perNode.find(node);
             if (it != perNode.end() && --it->second == 0) perNode.erase(it);
@@ -112,6 +126,27 @@ struct EventDispatcher::Impl {
         return all;
     }
 
+    const std::unordered_map<const Node*, size_t>& stageWalk() const {
+        auto* director = Director::getInstance();
+        WalkKey key{Node::treeRevision(), listenersRevision, director->getRunningScene(), director->getNotificationNode()};
+        if (walkKnown && key == walkKey) return walkOrder;
+        walkOrder.clear();
+        size_t visit = 0;
+        auto walk = [&](auto&& self, const Node* n) -> void {
+            const auto& kids = n->sortedChildren();
+            size_t i = 0;
+            for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, kids[i]);
+            if (perNode.count(n)) walkOrder.emplace(n, visit);
+            ++visit;
+            for (; i < kids.size(); ++i) self(self, kids[i]);
+        };
+        if (key.scene) walk(walk, key.scene);
+        if (key.notification) walk(walk, key.notification);
+        walkKey = key;
+        walkKnown = true;
+        return walkOrder;
+    }
+
     // Topmost first: the reverse of drawing order (global z, then the order of the walk).
     // Listeners whose node is not on the stage are left out: they are paused anyway.
     void rankByDrawOrder(std::vector<ListenerPtr>& graph) const {
@@ -119,25 +154,14 @@ struct EventDispatcher::Impl {
             float globalZ;
             size_t visit;
         };
-        std::unordered_map<const Node*, Rank> ranks;
-        ranks.reserve(perNode.size());
-        size_t visit = 0;
-        auto walk = [&](auto&& self, const Node* n) -> void {
-            const auto& kids = n->sortedChildren();
-            size_t i = 0;
-            for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, kids[i]);
-            if (perNode.count(n)) ranks.emplace(n, Rank{n->getGlobalZOrder(), visit});
-            ++visit;
-            for (; i < kids.size(); ++i) self(self, kids[i]);
-        };
-        auto* director = Director::getInstance();
-        if (auto* scene = director->getRunningScene()) walk(walk, scene);
-        if (auto* note = director->getNotificationNode()) walk(walk, note);
-
+        const auto& order = stageWalk();
         std::vector<std::pair<Rank, ListenerPtr>> ranked;
         ranked.reserve(graph.size());
-        for (auto& l : graph)
-            if (auto it = ranks.find(l->getSceneGraphNode()); it != ranks.end()) ranked.emplace_back(it->second, l);
+        for (auto& l : graph) {
+            const Node* node = l->getSceneGraphNode();
+            if (auto it = order.find(node); it != order.end())
+                ranked.emplace_back(Rank{node->getGlobalZOrder(), it->second}, l);
+        }
         std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
             return a.first.globalZ != b.first.globalZ ? a.first.globalZ > b.first.globalZ
                                                       : a.first.visit > b.first.visit;
@@ -156,6 +180,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(std::shared_ptr<Eve
     listener->fixedPriority_ = 0;
     listener->registered_ = true;
     ++impl_->perNode[node];
+    ++impl_->listenersRevision;
     impl_->listeners.push_back(std::move(listener));
 }
 

@@ -243,8 +243,7 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToWorld
                                         ? toParent.inverted().concat(nodeToWorld)
                                         : (getParent() ? getParent()->getNodeToWorldTransform() : AffineTransform());
 
-    std::vector<Vertex> vertices;
-    vertices.reserve(im.particles.size() * 6);
+    Vertex* out = queue.addTriangles(getGlobalZOrder(), im.texture.get(), im.particles.size() * 6, im.def.additive);
     const float tintR = state.color.r / 255.f, tintG = state.color.g / 255.f, tintB = state.color.b / 255.f;
     const float fade = state.opacity / 255.f;
     for (const Particle& p : im.particles) {
@@ -264,9 +263,8 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToWorld
             return vert;
         };
         Vertex bl = corner(-1, -1, 0, 1), br = corner(1, -1, 1, 1), tl = corner(-1, 1, 0, 0), tr = corner(1, 1, 1, 0);
-        vertices.insert(vertices.end(), {bl, br, tl, tl, br, tr});
+        for (const Vertex& v : {bl, br, tl, tl, br, tr}) *out++ = v;
     }
-    queue.addTriangles(getGlobalZOrder(), im.texture.get(), std::move(vertices), im.def.additive);
 }
 
 }  // namespace eng

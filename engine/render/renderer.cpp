@@ -1,10 +1,10 @@
 // The renderer. Call flow of a frame:
-//   drawFrame → visit the scene that shows (during a fade the outgoing one while the overlay
-//   darkens, the incoming one as it lifts) → sort by global z → replay in batches → the fade
-//   overlay → the notification node, sorted and replayed on its own → copy the frame to the
-//   window and present.
-// The frame is drawn into a target texture first so that readPixels sees exactly the last frame
-// whatever the window system does with the back buffer after a swap.
+//   draw → visit the scene that shows (during a fade the outgoing one while the overlay
+//   darkens, the incoming one as it lifts) → sort by global z → start at the last opaque
+//   picture that covers the whole frame (nothing below it can show, and no clear is needed)
+//   → replay in runs of one picture and blend mode, leaving out what lies outside the frame or
+//   is fully transparent → the fade overlay → the notification node, sorted and replayed on its
+//   own. present() shows it; shots and captures read the back buffer before that.
 #include "renderer.h"
 
 #include <SDL.h>
@@ -35,6 +35,29 @@ struct UploadRegistry {
     std::unordered_set<const Texture*> textures;
 };
 
+enum class BlendMode { Opaque, Blend, Add };
+
+SDL_BlendMode sdlBlendMode(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+        case BlendMode::Add: return SDL_BLENDMODE_ADD;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+float cross(SDL_FPoint a, SDL_FPoint b, SDL_FPoint p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+// Whether the convex polygon (either winding) contains the point, its edges included.
+bool convexContains(const SDL_FPoint* corners, int n, SDL_FPoint p) {
+    bool anyPositive = false, anyNegative = false;
+    for (int i = 0; i < n; ++i) {
+        float c = cross(corners[i], corners[(i + 1) % n], p);
+        anyPositive |= c > 0.f;
+        anyNegative |= c < 0.f;
+    }
+    return !(anyPositive && anyNegative);
+}
+
 struct FrameMapping {
     float scaleX = 1.f, scaleY = 1.f;
     float offsetX = 0.f, offsetY = 0.f;
@@ -52,24 +75,30 @@ struct Renderer::Impl {
     SDL_Window* window = nullptr;
     bool ownsWindow = false;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frame = nullptr;
     int frameWidth = 0, frameHeight = 0;
     SDL_Rect frameRect{0, 0, 0, 0};  // empty: the whole output
     bool drawnOnce = false;
+    bool backBufferHoldsFrame = false;  // drawn and not presented yet
     std::shared_ptr<UploadRegistry> uploads = std::make_shared<UploadRegistry>();
     RenderQueue queue;
     std::vector<SDL_Vertex> batch;
     FrameMapping mapping;
+    FrameCost cost;
 
     bool init(SDL_Window* w, bool owns);
     void destroy();
-    bool ensureFrameTexture();
+    bool updateFrameSize();
     void updateMapping();
     SDL_Texture* deviceTexture(const Texture* texture);
-    void replay(const std::vector<DrawCommand>& commands);
-    void flush(SDL_Texture* texture, bool additive);
-    void drawNode(Node* node);
+    SDL_FPoint toFrame(const Vertex& v) const;
+    BlendMode blendOf(const DrawCommand& cmd) const;
+    bool coversFrame(const DrawCommand& cmd) const;
+    size_t firstVisible(const std::vector<DrawCommand>& commands) const;
+    void replay(const std::vector<DrawCommand>& commands, size_t first);
+    void flush(SDL_Texture* texture, BlendMode mode);
+    void collect(Node* node);
     void drawFadeOverlay(float progress, Color3B color);
+    void drawStage();
 };
 
 bool Renderer::Impl::init(SDL_Window* w, bool owns) {
@@ -100,30 +129,19 @@ void Renderer::Impl::destroy() {
     }
     uploads->textures.clear();
     uploads->renderer = nullptr;
-    if (frame) SDL_DestroyTexture(frame);
-    frame = nullptr;
     if (renderer) SDL_DestroyRenderer(renderer);  // takes every device texture with it
     renderer = nullptr;
     if (window && ownsWindow) SDL_DestroyWindow(window);
     window = nullptr;
 }
 
-bool Renderer::Impl::ensureFrameTexture() {
+bool Renderer::Impl::updateFrameSize() {
     int w = frameRect.w, h = frameRect.h;
     if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer, &w, &h);
     if (w <= 0 || h <= 0) return false;
-    if (frame && w == frameWidth && h == frameHeight) return true;
-    if (frame) SDL_DestroyTexture(frame);
-    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!frame) {
-        log::error("render", "cannot create a %dx%d frame: %s", w, h, SDL_GetError());
-        return false;
-    }
-    // The frame replaces the window's pixels; it is not blended over them.
-    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    if (w != frameWidth || h != frameHeight) drawnOnce = false;
     frameWidth = w;
     frameHeight = h;
-    drawnOnce = false;
     return true;
 }
 
@@ -147,15 +165,17 @@ void Renderer::Impl::updateMapping() {
 }
 
 SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture) {
-    if (!texture || !texture->surface()) return nullptr;
+    if (!texture) return nullptr;
     if (texture->device && uploads->textures.count(texture)) return static_cast<SDL_Texture*>(texture->device);
     if (texture->device && texture->releaseDevice) texture->releaseDevice(texture->device);  // another renderer's
-    SDL_Texture* device = SDL_CreateTextureFromSurface(renderer, texture->surface());
+    SDL_Surface* pixels = texture->surface();
+    if (!pixels) return nullptr;
+    SDL_Texture* device = SDL_CreateTextureFromSurface(renderer, pixels);
     if (!device) {
         log::error("render", "cannot upload %s: %s", texture->key().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    texture->releasePixels();  // the GPU has its own copy now
     texture->device = device;
     std::weak_ptr<UploadRegistry> weak = uploads;
     texture->releaseDevice = [weak, texture](void* handle) {
@@ -169,51 +189,103 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture) {
     return device;
 }
 
-void Renderer::Impl::flush(SDL_Texture* texture, bool additive) {
+SDL_FPoint Renderer::Impl::toFrame(const Vertex& v) const {
+    return {mapping.offsetX + v.position.x * mapping.scaleX,
+            mapping.offsetY + (mapping.designHeight - v.position.y) * mapping.scaleY};
+}
+
+// Blending an opaque source gives the source itself: leave the blending out, which spares the
+// rasteriser reading every pixel below.
+BlendMode Renderer::Impl::blendOf(const DrawCommand& cmd) const {
+    if (cmd.additive) return BlendMode::Add;
+    if (cmd.texture && !cmd.texture->isOpaque()) return BlendMode::Blend;
+    for (const Vertex& v : queue.verticesOf(cmd))
+        if (v.color.a != 255) return BlendMode::Blend;
+    return BlendMode::Opaque;
+}
+
+// A quad as the queue writes it (BL, BR, TL, TL, BR, TR), opaque, over every pixel centre.
+bool Renderer::Impl::coversFrame(const DrawCommand& cmd) const {
+    if (cmd.vertexCount != 6 || blendOf(cmd) != BlendMode::Opaque) return false;
+    auto v = queue.verticesOf(cmd);
+    const SDL_FPoint quad[4] = {toFrame(v[0]), toFrame(v[1]), toFrame(v[5]), toFrame(v[2])};
+    const float right = float(frameWidth) - 0.5f, bottom = float(frameHeight) - 0.5f;
+    for (SDL_FPoint p : {SDL_FPoint{0.5f, 0.5f}, SDL_FPoint{right, 0.5f}, SDL_FPoint{0.5f, bottom}, SDL_FPoint{right, bottom}})
+        if (!convexContains(quad, 4, p)) return false;
+    return true;
+}
+
+size_t Renderer::Impl::firstVisible(const std::vector<DrawCommand>& commands) const {
+    for (size_t i = commands.size(); i-- > 0;)
+        if (coversFrame(commands[i])) return i;
+    return 0;
+}
+
+void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode) {
     if (batch.empty()) return;
-    SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture)
-        SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetTextureBlendMode(texture, sdlBlendMode(mode));
     else
-        SDL_SetRenderDrawBlendMode(renderer, mode);
+        SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(mode));
     SDL_RenderGeometry(renderer, texture, batch.data(), int(batch.size()), nullptr, 0);
+    ++cost.drawCalls;
     batch.clear();
 }
 
-void Renderer::Impl::replay(const std::vector<DrawCommand>& commands) {
-    const FrameMapping m = mapping;
+void Renderer::Impl::replay(const std::vector<DrawCommand>& commands, size_t first) {
     const Texture* currentSource = nullptr;
     SDL_Texture* current = nullptr;
-    bool currentAdditive = false;
-    for (const DrawCommand& cmd : commands) {
+    BlendMode currentMode = BlendMode::Blend;
+    const float width = float(frameWidth), height = float(frameHeight);
+    for (size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& cmd = commands[i];
+        if (cmd.vertexCount == 0) continue;
         // Runs of one picture are the usual case: its device copy is looked up once per run.
         SDL_Texture* texture = cmd.texture == currentSource ? current : deviceTexture(cmd.texture);
+        if (cmd.texture && !texture) continue;  // a picture that cannot be uploaded shows nothing
         currentSource = cmd.texture;
-        if (texture != current || cmd.additive != currentAdditive) {
-            flush(current, currentAdditive);
+        BlendMode mode = blendOf(cmd);
+        if (texture != current || mode != currentMode) {
+            flush(current, currentMode);
             current = texture;
-            currentAdditive = cmd.additive;
+            currentMode = mode;
         }
         size_t base = batch.size();
-        batch.resize(base + cmd.vertices.size());
+        batch.resize(base + cmd.vertexCount);
         SDL_Vertex* out = batch.data() + base;
-        for (const Vertex& v : cmd.vertices) {
-            out->position.x = m.offsetX + v.position.x * m.scaleX;
-            out->position.y = m.offsetY + (m.designHeight - v.position.y) * m.scaleY;
+        float minX = width, minY = height, maxX = 0.f, maxY = 0.f;
+        bool anyAlpha = false;
+        for (const Vertex& v : queue.verticesOf(cmd)) {
+            out->position = toFrame(v);
             out->color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
             out->tex_coord.x = v.u;
             out->tex_coord.y = v.v;
+            minX = std::min(minX, out->position.x);
+            maxX = std::max(maxX, out->position.x);
+            minY = std::min(minY, out->position.y);
+            maxY = std::max(maxY, out->position.y);
+            anyAlpha |= v.color.a != 0;
             ++out;
         }
+        // Outside the frame, or nothing to add: no pixel would change.
+        bool outside = maxX <= 0.f || maxY <= 0.f || minX >= width || minY >= height;
+        if (outside || !anyAlpha) {
+            batch.resize(base);
+            continue;
+        }
+        float area = 0.f;
+        for (size_t t = base; t + 3 <= batch.size(); t += 3)
+            area += std::fabs(cross(batch[t].position, batch[t + 1].position, batch[t + 2].position)) * 0.5f;
+        float clipped = (std::min(maxX, width) - std::max(minX, 0.f)) * (std::min(maxY, height) - std::max(minY, 0.f));
+        cost.pixels += std::min(area, clipped);
     }
-    flush(current, currentAdditive);
+    flush(current, currentMode);
 }
 
-void Renderer::Impl::drawNode(Node* node) {
+void Renderer::Impl::collect(Node* node) {
     queue.clear();
     node->visit(queue, AffineTransform::identity(), DrawState{});
     queue.sort();
-    replay(queue.commands());
 }
 
 void Renderer::Impl::drawFadeOverlay(float progress, Color3B color) {
@@ -221,6 +293,41 @@ void Renderer::Impl::drawFadeOverlay(float progress, Color3B color) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, Uint8(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f)));
     SDL_RenderFillRect(renderer, nullptr);
+    ++cost.drawCalls;
+    cost.pixels += double(frameWidth) * frameHeight;
+}
+
+void Renderer::Impl::drawStage() {
+    cost = FrameCost{};
+    Director* director = Director::getInstance();
+    Node* shown = director->getRunningScene();
+    bool fading = director->isInTransition();
+    float progress = fading ? director->getTransitionProgress() : 0.f;
+    if (fading && progress < 0.5f && director->getOutgoingScene()) shown = director->getOutgoingScene();
+
+    // A letterboxed frame draws inside its rectangle; the bars around it are cleared black.
+    bool boxed = frameRect.w > 0 && frameRect.h > 0;
+    SDL_RenderSetViewport(renderer, nullptr);
+    size_t first = 0;
+    bool covered = false;
+    if (shown) {
+        collect(shown);
+        first = firstVisible(queue.commands());
+        covered = first < queue.commands().size() && coversFrame(queue.commands()[first]);
+    }
+    if (!covered || boxed) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);  // the whole output, whatever the viewport
+        ++cost.drawCalls;
+        cost.pixels += double(frameWidth) * frameHeight;
+    }
+    if (boxed) SDL_RenderSetViewport(renderer, &frameRect);  // kept for the readback too
+    if (shown) replay(queue.commands(), first);
+    if (fading) drawFadeOverlay(progress, director->getTransitionColor());
+    if (Node* notification = director->getNotificationNode()) {
+        collect(notification);
+        replay(queue.commands(), 0);
+    }
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -254,48 +361,40 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
     return r;
 }
 
+void Renderer::draw() {
+    Impl& im = *impl_;
+    if (!im.renderer || !im.updateFrameSize()) return;
+    im.updateMapping();
+    im.drawStage();
+    im.drawnOnce = true;
+    im.backBufferHoldsFrame = true;
+}
+
+void Renderer::present() {
+    Impl& im = *impl_;
+    if (!im.renderer || !im.backBufferHoldsFrame) return;
+    SDL_RenderPresent(im.renderer);
+    im.backBufferHoldsFrame = false;
+}
+
+Renderer::FrameCost Renderer::lastFrameCost() const { return impl_->cost; }
+
 void Renderer::setFrameRect(int x, int y, int width, int height) {
     impl_->frameRect = SDL_Rect{x, y, std::max(width, 0), std::max(height, 0)};
 }
 
-void Renderer::drawFrame() {
-    Impl& im = *impl_;
-    if (!im.renderer || !im.ensureFrameTexture()) return;
-    im.updateMapping();
-    SDL_SetRenderTarget(im.renderer, im.frame);
-    SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(im.renderer);
-
-    Director* director = Director::getInstance();
-    Node* shown = director->getRunningScene();
-    bool fading = director->isInTransition();
-    float progress = fading ? director->getTransitionProgress() : 0.f;
-    if (fading && progress < 0.5f && director->getOutgoingScene()) shown = director->getOutgoingScene();
-    if (shown) im.drawNode(shown);
-    if (fading) im.drawFadeOverlay(progress, director->getTransitionColor());
-    if (Node* notification = director->getNotificationNode()) im.drawNode(notification);
-
-    SDL_SetRenderTarget(im.renderer, nullptr);
-    bool boxed = im.frameRect.w > 0 && im.frameRect.h > 0;
-    if (boxed) {
-        SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(im.renderer);
-    }
-    SDL_RenderCopy(im.renderer, im.frame, nullptr, boxed ? &im.frameRect : nullptr);
-    SDL_RenderPresent(im.renderer);
-    im.drawnOnce = true;
-}
-
 bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
     Impl& im = *impl_;
-    if (!im.renderer || !im.frame || !im.drawnOnce) return false;
+    if (!im.renderer || !im.drawnOnce) return false;
+    if (!im.backBufferHoldsFrame) {
+        FrameCost kept = im.cost;
+        draw();
+        im.cost = kept;
+    }
     width = im.frameWidth;
     height = im.frameHeight;
     rgba.resize(size_t(width) * size_t(height) * 4);
-    SDL_SetRenderTarget(im.renderer, im.frame);
-    int rc = SDL_RenderReadPixels(im.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
-    SDL_SetRenderTarget(im.renderer, nullptr);
-    if (rc != 0) {
+    if (SDL_RenderReadPixels(im.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
         log::error("render", "cannot read the frame: %s", SDL_GetError());
         return false;
     }

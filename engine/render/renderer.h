@@ -3,6 +3,10 @@
 // SDL2's OpenGL renderer with linear filtering.
 // Headless it renders into SDL's offscreen video driver at the frame size, so a captured frame
 // is exactly what a window shows.
+//
+// Without a GPU every covered pixel costs CPU, so a frame draws straight into the back buffer,
+// leaves out what cannot be seen (hidden by an opaque picture over the whole frame, outside the
+// frame, fully transparent), and draws opaque pictures without blending.
 #pragma once
 
 #include <cstdint>
@@ -27,12 +31,26 @@ public:
     // The part of the output, in output pixels, that the frame fills (the rest stays black);
     // the whole output until set, or when set to an empty rectangle.
     void setFrameRect(int x, int y, int width, int height);
-    // Draws one frame of the Director's stage into the back buffer and presents it.
-    void drawFrame();
-    // The last drawn frame (the frame rectangle only), RGBA, top row first.
+    // Draws one frame of the Director's stage into the back buffer, to be presented next.
+    void draw();
+    // Shows the frame drawn last.
+    void present();
+    void drawFrame() {
+        draw();
+        present();
+    }
+    // The frame drawn last (the frame rectangle only), RGBA, top row first. Read between draw() and present() it costs a
+    // readback only; after the present the back buffer no longer holds it, so it is drawn again.
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
     bool savePNG(const std::string& path);
     SDL_Renderer* sdlRenderer() const;
+
+    // What the last frame cost the rasteriser.
+    struct FrameCost {
+        double pixels = 0;  // covered by all draws, overdraw counted
+        int drawCalls = 0;
+    };
+    FrameCost lastFrameCost() const;
 
 private:
     Renderer();

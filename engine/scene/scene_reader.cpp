@@ -168,11 +168,33 @@ std::shared_ptr<Node> buildNode(const NodeRecord& record, BuildContext& ctx) {
     return node;
 }
 
+// The pictures a tree of this document may show, its instances' and its timeline's included.
+void collectImages(const SceneDocument& doc, std::vector<std::string>& images, std::vector<std::string>& seen) {
+    if (std::find(seen.begin(), seen.end(), doc.path) != seen.end() || seen.size() >= kMaxInstanceDepth) return;
+    seen.push_back(doc.path);
+    auto walk = [&](auto&& self, const NodeRecord& record) -> void {
+        if (!record.image.empty()) images.push_back(record.image);
+        // A missing sub-file is reported once, by the build.
+        if (record.kind == NodeKind::Instance && FileUtils::getInstance()->isFileExist(record.file))
+            if (auto sub = loadSceneDocument(record.file)) collectImages(*sub, images, seen);
+        for (const NodeRecord& child : record.children) self(self, child);
+    };
+    walk(walk, doc.root);
+    if (doc.timeline)
+        for (const Track& track : doc.timeline->tracks)
+            if (track.property == TrackProperty::Image)
+                for (const Keyframe& key : track.keyframes) images.push_back(key.text);
+}
+
 }  // namespace
 
 std::shared_ptr<Node> SceneReader::createNode(const std::string& file) {
     auto doc = loadSceneDocument(file);
     if (!doc) return Node::create();
+    // Decoding is most of a build's time: all of it at once, on every core, before the tree.
+    std::vector<std::string> images, seen;
+    collectImages(*doc, images, seen);
+    Director::getInstance()->getTextureCache()->preload(images);
     BuildContext ctx;
     ctx.files.push_back(file);
     return buildNode(doc->root, ctx);

@@ -33,10 +33,10 @@ TEST_F(SpriteTest, DrawsOneQuadOfItsRectWithTheDisplayedColour) {
     const auto& cmd = queue.commands()[0];
     EXPECT_EQ(cmd.texture, sprite->getTexture().get());
     EXPECT_EQ(cmd.globalZ, 3.f);
-    ASSERT_EQ(cmd.vertices.size(), 6u);
+    ASSERT_EQ(queue.verticesOf(cmd).size(), 6u);
     // Triangles BL BR TL and TL BR TR.
-    const Vertex& bl = cmd.vertices[0];
-    const Vertex& tr = cmd.vertices[5];
+    const Vertex& bl = queue.verticesOf(cmd)[0];
+    const Vertex& tr = queue.verticesOf(cmd)[5];
     expectNear(bl.position, {90, 195});
     expectNear(tr.position, {110, 205});
     EXPECT_NEAR(bl.u, 0.1f, 1e-6f);
@@ -52,7 +52,7 @@ TEST_F(SpriteTest, FlipsSwapTheTextureCoordinates) {
     sprite->setFlippedY(true);
     RenderQueue queue;
     sprite->visit(queue, AffineTransform::identity(), DrawState{});
-    const Vertex& bl = queue.commands()[0].vertices[0];
+    const Vertex& bl = queue.verticesOf(queue.commands()[0])[0];
     EXPECT_EQ(bl.u, 1.f);
     EXPECT_EQ(bl.v, 0.f);
 }

@@ -23,9 +23,11 @@ protected:
         Stage::TearDown();
     }
 
-    std::string writePng(const std::string& name, int w, int h) {
+    std::string writePng(const std::string& name, int w, int h, uint8_t cornerAlpha = 255) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+        SDL_Rect corner{w - 1, h - 1, 1, 1};
+        SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 10, 20, 30, cornerAlpha));
         std::string path = (dir / name).string();
         IMG_SavePNG(s, path.c_str());
         SDL_FreeSurface(s);
@@ -79,6 +81,38 @@ TEST_F(TextureCacheTest, DropsOnlyWhatNothingElseHolds) {
     cache().removeUnusedTextures();
     EXPECT_EQ(cache().size(), 1u);
     EXPECT_EQ(cache().getTextureForKey(kept->key()), kept);
+}
+
+TEST_F(TextureCacheTest, APictureIsOpaqueOnlyWhenEveryPixelIs) {
+    EXPECT_TRUE(cache().addImage(writePng("wall.png", 9, 5))->isOpaque());
+    EXPECT_FALSE(cache().addImage(writePng("veil.png", 9, 5, 254))->isOpaque());
+    EXPECT_TRUE(cache().placeholder()->isOpaque());
+}
+
+TEST_F(TextureCacheTest, PreloadDecodesWhatIsNamedAndLeavesMissingNamesToBeReported) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back(writePng("p" + std::to_string(i) + ".png", 3 + i, 4));
+    names.push_back(names.front());
+    names.push_back("no/such/bouquet.png");
+    cache().preload(names);
+    EXPECT_EQ(cache().size(), 12u);
+    EXPECT_EQ(log::errorCount(), 0u);
+    for (int i = 0; i < 12; ++i) {
+        auto texture = cache().getTextureForKey(names[size_t(i)]);
+        ASSERT_TRUE(texture) << i;
+        EXPECT_EQ(texture->size(), Size(float(3 + i), 4));
+    }
+    EXPECT_TRUE(cache().addImage("no/such/bouquet.png")->isPlaceholder());
+    EXPECT_EQ(log::errorCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, FreedPixelsAreDecodedAgainWhenNeeded) {
+    auto texture = cache().addImage(writePng("again.png", 6, 2));
+    texture->releasePixels();
+    SDL_Surface* pixels = texture->surface();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->w, 6);
+    EXPECT_EQ(static_cast<uint8_t*>(pixels->pixels)[0], 10);
 }
 
 TEST_F(TextureCacheTest, ReleasesTheDeviceHandleWithTheTexture) {

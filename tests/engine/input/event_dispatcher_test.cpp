@@ -79,6 +79,39 @@ TEST_F(DispatcherTest, OrderIsNegativeFixedThenTopmostNodeFirstThenPositiveFixed
                              "back began", "underBack began", "fixed+1 began", "fixed+2 began"}));
 }
 
+// The walk of the stage is kept between dispatches; whatever reshapes it shows at the next.
+TEST_F(DispatcherTest, TheOrderFollowsTheTreeAsItChanges) {
+    auto a = addNode(scene.get(), "a", 0);
+    auto b = addNode(scene.get(), "b", 1);
+    onNode(a.get(), "a");
+    onNode(b.get(), "b");
+    tap();
+    EXPECT_EQ(take(), (Lines{"b began", "a began"}));
+
+    a->setLocalZOrder(2);
+    tap();
+    EXPECT_EQ(take(), (Lines{"a began", "b began"}));
+
+    b->setGlobalZOrder(1);
+    tap();
+    EXPECT_EQ(take(), (Lines{"b began", "a began"}));
+
+    auto c = addNode(a.get(), "c", 1);  // a new child, on top within its parent
+    onNode(c.get(), "c");
+    b->setGlobalZOrder(0);
+    tap();
+    EXPECT_EQ(take(), (Lines{"c began", "a began", "b began"}));
+
+    a->removeChild(c.get());
+    scene->removeChild(b.get());
+    auto other = Scene::create();
+    director()->replaceScene(other);
+    director()->step(0.f);
+    onNode(other.get(), "other");
+    tap();
+    EXPECT_EQ(take(), (Lines{"other began"}));
+}
+
 TEST_F(DispatcherTest, ClaimingAndSwallowing) {
     struct Case {
         const char* what;

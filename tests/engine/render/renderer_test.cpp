@@ -211,6 +211,41 @@ TEST_F(RendererTest, TexturesAndRenderersMayEndInEitherOrder) {
     EXPECT_TRUE(near(pixelAt(320, 480), {0, 0, 0, 255}));
 }
 
+// Without a GPU every pixel costs: what nobody could see is left out of the frame.
+TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawn) {
+    auto below = solidSprite(kRed, 200, 200);
+    below->setPosition(320, 480);
+    auto offFrame = solidSprite(kGreen, 100, 100);
+    offFrame->setPosition(-200, 480);
+    auto faded = Node::create();
+    faded->setOpacity(0);
+    faded->addChild(solidSprite(kGreen, 100, 100));
+    auto wall = solidSprite(kBlue, 640, 960);
+    wall->setAnchorPoint(Vec2(0.f, 0.f));
+    for (auto node : std::initializer_list<std::shared_ptr<Node>>{below, offFrame, faded}) scene->addChild(node);
+    scene->addChild(wall, 1);
+
+    struct Case {
+        uint8_t wallOpacity;
+        int drawCalls;
+        double pixels;
+    };
+    const double frame = double(kFrameWidth) * kFrameHeight, square = 50.0 * 50.0;
+    const Case cases[] = {
+        {255, 1, frame},                   // the opaque wall alone: no clear, nothing under it
+        {128, 3, frame + square + frame},  // the clear, the red square, the wall over them
+    };
+    for (const Case& c : cases) {
+        wall->setOpacity(c.wallOpacity);
+        redraw();
+        EXPECT_TRUE(near(pixelAt(320, 480), c.wallOpacity == 255 ? kBlue : Color4B{127, 0, 128, 255}, 8))
+            << pixelAt(320, 480);
+        Renderer::FrameCost cost = renderer->lastFrameCost();
+        EXPECT_EQ(cost.drawCalls, c.drawCalls) << int(c.wallOpacity);
+        EXPECT_NEAR(cost.pixels, c.pixels, 1.0) << int(c.wallOpacity);
+    }
+}
+
 TEST_F(RendererTest, ReadPixelsGivesTheFrameTopRowFirst) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
