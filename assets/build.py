@@ -140,6 +140,8 @@ def main(argv=None):
 
     tools = sorted({t for it in items.values() for t in it.tools})
     versions = {t: tool_version(t) for t in tools}
+    if "rsvg-convert" in versions:  # how the pictures are stored is part of how they are made
+        versions["rsvg-convert"] += " " + render.STORED_AS
     keys = {p: it.key(versions) for p, it in items.items()}
 
     for path in sorted(set(manifest) - set(items)):
