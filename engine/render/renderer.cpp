@@ -79,6 +79,10 @@ struct Renderer::Impl {
     SDL_Rect frameRect{0, 0, 0, 0};  // empty: the whole output
     bool drawnOnce = false;
     bool backBufferHoldsFrame = false;  // drawn and not presented yet
+    // An offscreen surface's swap does nothing, so nothing would ever make the GL driver finish
+    // a frame and drop its commands: they pile up frame after frame unless it is made to.
+    bool offscreen = false;
+    void (*glFinish)() = nullptr;
     std::shared_ptr<UploadRegistry> uploads = std::make_shared<UploadRegistry>();
     RenderQueue queue;
     std::vector<SDL_Vertex> batch;
@@ -351,6 +355,8 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     }
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->impl_->init(window, true)) return nullptr;
+    r->impl_->offscreen = true;
+    r->impl_->glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     return r;
 }
 
@@ -374,6 +380,7 @@ void Renderer::present() {
     Impl& im = *impl_;
     if (!im.renderer || !im.backBufferHoldsFrame) return;
     SDL_RenderPresent(im.renderer);
+    if (im.offscreen && im.glFinish) im.glFinish();
     im.backBufferHoldsFrame = false;
 }
 
