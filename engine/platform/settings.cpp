@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <set>
 #include <unordered_map>
 
@@ -57,6 +59,19 @@ bool parseInt(const std::string& text, int& out) {
     return true;
 }
 
+// The path as an SQLite URI that opens the file without locks or a shared-memory index; the
+// characters a URI gives a meaning are escaped.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3F";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 struct UserDefault::Impl {
@@ -98,10 +113,30 @@ struct UserDefault::Impl {
         reset();
         opened = true;
         path = file;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK)
-            return fallBackToMemory("cannot open");
+        if (!connect()) return fallBackToMemory("cannot open");
+        if (sqlite3_db_readonly(db, "main") == 1) return readOnly();
+        if (prepareForWrites() && load()) return prepareUpsert();
+        if (!isNotADatabase()) return fallBackToMemory("cannot use");
+        // Left in place it would never be written again, and no progress would ever be kept.
+        closeFile();
+        cache.clear();
+        std::string kept = moveAside();
+        if (kept.empty()) return fallBackToMemory("cannot move aside");
+        log::warn(kTag, "%s is not a settings database: kept as %s, starting a fresh one", path.c_str(),
+                  kept.c_str());
+        if (!connect()) return fallBackToMemory("cannot open");
+        if (!prepareForWrites() || !load()) return fallBackToMemory("cannot use");
+        prepareUpsert();
+    }
+
+    bool connect() {
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            return false;
         sqlite3_busy_timeout(db, 2000);
+        return true;
+    }
+
+    bool prepareForWrites() {
         // WAL with synchronous=FULL syncs the log at every commit, so a write that has returned
         // survives a killed process and a power cut alike.
         sqlite3_stmt* mode = nullptr;
@@ -109,15 +144,54 @@ struct UserDefault::Impl {
                    sqlite3_step(mode) == SQLITE_ROW &&
                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
         sqlite3_finalize(mode);
-        if (!wal) return fallBackToMemory("cannot use");
-        if (!exec("PRAGMA synchronous=FULL") ||
-            !exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT, value TEXT)"))
-            return fallBackToMemory("cannot use");
-        if (sqlite3_db_readonly(db, "main") == 1) return fallBackToMemory("cannot write");
-        if (!load()) return fallBackToMemory("cannot read");
-        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES (?1, ?2, ?3)",
-                               -1, &upsert, nullptr) != SQLITE_OK)
-            return fallBackToMemory("cannot use");
+        return wal && exec("PRAGMA synchronous=FULL") &&
+               exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT, value TEXT)");
+    }
+
+    void prepareUpsert() {
+        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES (?1, ?2, ?3)", -1,
+                               &upsert, nullptr) != SQLITE_OK)
+            fallBackToMemory("cannot use");
+    }
+
+    bool isNotADatabase() const {
+        int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_OK;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    }
+
+    // Renames the file (and its log, if any) beside itself with the date; the new name, or "".
+    std::string moveAside() {
+        std::time_t now = std::time(nullptr);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+        std::string kept = path + ".broken-" + stamp;
+        for (int n = 2; std::filesystem::exists(kept); ++n) kept = path + ".broken-" + stamp + "-" + std::to_string(n);
+        std::error_code failed;
+        std::filesystem::rename(path, kept, failed);
+        if (failed) return "";
+        for (const char* side : {"-wal", "-shm"}) {
+            std::error_code ignored;
+            if (std::filesystem::exists(path + side, ignored)) std::filesystem::rename(path + side, kept + side, ignored);
+        }
+        return kept;
+    }
+
+    // What a read-only file holds is still the child's progress: read it, and keep the run's
+    // writes in memory.
+    void readOnly() {
+        bool read = load();
+        if (!read) {
+            // A file in WAL mode needs its shared-memory index, which we cannot make beside a
+            // file we may not write: read it as a file nobody changes while we run.
+            closeFile();
+            cache.clear();
+            read = sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                   nullptr) == SQLITE_OK &&
+                   load();
+        }
+        closeFile();
+        log::warn(kTag, "%s is read-only: %s, this run's changes are kept in memory only", path.c_str(),
+                  read ? "its values are read" : "nothing could be read from it");
     }
 
     bool load() {

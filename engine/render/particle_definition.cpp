@@ -71,6 +71,12 @@ const std::map<std::string, Reader>& readers() {
          [](const XMLElement* v, D& d) {
              float c = 0.f;
              if (!readNumber(v, c) || c < 0.f) return false;
+             // Room for every particle is taken at once, so a wild figure would take the memory.
+             if (!(c <= float(D::kMaxCapacity))) {
+                 log::warn("particle", "capacity %g is more than %d: using %d", double(c), D::kMaxCapacity,
+                           D::kMaxCapacity);
+                 c = float(D::kMaxCapacity);
+             }
              d.capacity = int(c);
              return true;
          }},

@@ -11,6 +11,8 @@ struct ParticleDefinition {
     enum class Kind { Gravity, Radial };
     // The picture of a definition that names none; the engine has a built-in one for it.
     static constexpr const char* kDefaultTexture = "particles/dot.png";
+    // Well above any effect we draw (a few hundred), low enough to cost little memory.
+    static constexpr int kMaxCapacity = 5000;
 
     Kind kind = Kind::Gravity;
     std::string texture = kDefaultTexture;

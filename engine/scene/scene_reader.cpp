@@ -1,6 +1,7 @@
 #include "scene_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "../core/director.h"
 #include "../core/log.h"
@@ -19,11 +20,17 @@ namespace {
 
 // Instances inside instances are fine; a chain this long is a file that includes itself in a
 // way the cycle check cannot see (or an art mistake), and stops here.
-constexpr size_t kMaxInstanceDepth = 32;
+constexpr size_t kMaxInstanceDepth = 16;
+// Our largest screen has a few hundred nodes. Files that each instance the next twice double at
+// every step, well inside the depth limit, and would build millions: the tree stops here.
+constexpr size_t kMaxNodesPerTree = 20000;
 
 struct BuildContext {
     // The scene files being built, outermost first: an instance of one of them is a cycle.
     std::vector<std::string> files;
+    size_t nodes = 0;
+    bool reportedDepth = false;  // a doubling tree would report every one of its deepest leaves
+    bool full() const { return nodes >= kMaxNodesPerTree; }
 };
 
 std::shared_ptr<Sprite> placeholderSprite() {
@@ -98,6 +105,7 @@ std::shared_ptr<Node> buildParticle(const NodeRecord& record, const BuildContext
 
 void addChildren(Node& node, const std::vector<NodeRecord>& children, BuildContext& ctx) {
     for (const auto& childSpec : children) {
+        if (ctx.full()) return;
         auto child = buildNode(childSpec, ctx);
         int z = child->getLocalZOrder();
         node.addChild(std::move(child), z, childSpec.name);
@@ -110,8 +118,9 @@ std::shared_ptr<Node> buildInstance(const NodeRecord& record, BuildContext& ctx)
         log::error("scene", "%s: instance \"%s\" of %s would include itself", ctx.files.back().c_str(),
                    record.name.c_str(), record.file.c_str());
     } else if (ctx.files.size() >= kMaxInstanceDepth) {
-        log::error("scene", "%s: instance \"%s\" of %s nests instances too deeply", ctx.files.back().c_str(),
-                   record.name.c_str(), record.file.c_str());
+        if (!std::exchange(ctx.reportedDepth, true))
+            log::error("scene", "%s: instance \"%s\" of %s nests instances too deeply", ctx.files.back().c_str(),
+                       record.name.c_str(), record.file.c_str());
     } else {
         sub = loadSceneDocument(record.file);  // logs a missing file itself
     }
@@ -150,6 +159,9 @@ void applyFields(Node& node, const NodeRecord& record) {
 }
 
 std::shared_ptr<Node> buildNode(const NodeRecord& record, BuildContext& ctx) {
+    if (++ctx.nodes == kMaxNodesPerTree)
+        log::error("scene", "%s: more than %zu nodes; the rest of the tree is left out", ctx.files.front().c_str(),
+                   kMaxNodesPerTree);
     std::shared_ptr<Node> node;
     switch (record.kind) {
         case NodeKind::Node: node = Node::create(); break;

@@ -13,10 +13,14 @@ int deviceSceneHeight() {
     return static_cast<int>(view->getScaleY() * director->getWinSizeInPixels().height);
 }
 
+bool bannerHeightFits(int bannerHeight, int screenHeight) {
+    return screenHeight <= 0 || bannerHeight <= screenHeight / kMaxBannerShare;
+}
+
 float bannerScale(int bannerHeight, int screenHeight) {
     if (screenHeight <= 0) return 1.f;
-    // A height outside the frame would turn the screen upside down or blow it up: keep it inside.
-    int band = std::clamp(bannerHeight, 0, screenHeight);
+    // A height outside its share would turn the screen upside down or hide the game: keep it inside.
+    int band = std::clamp(bannerHeight, 0, screenHeight / kMaxBannerShare);
     return 1.f - static_cast<float>(band) / static_cast<float>(screenHeight);
 }
 

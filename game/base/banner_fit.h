@@ -10,6 +10,13 @@ struct BannerFit {
 // The frame height: the view's vertical scale times the window height in pixels, truncated.
 int deviceSceneHeight();
 
+// A banner may take at most this part of the screen; the game's buttons live below it.
+inline constexpr int kMaxBannerShare = 4;
+
+// Whether a reported banner height leaves the game its screen: at most a quarter of it. Any
+// height fits while there is no frame to measure.
+bool bannerHeightFits(int bannerHeight, int screenHeight);
+
 // 1 - bannerHeight / screenHeight, the height kept within the frame; 1 (no shrinking) while
 // there is no frame to measure.
 float bannerScale(int bannerHeight, int screenHeight);

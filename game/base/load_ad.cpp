@@ -125,7 +125,7 @@ void loadAd::runLoadThenShowPattern(float loadSeconds, float showDelay) {
         act::call([this, alive] {
             if (!alive()) return;
             stored::isOnLoading.set(false);
-            send("showAd");
+            showBannerWhenFitted();
             setSceneScale(coveredLayer());
             eng::log::debug(kTag, "i am back form hell");
         }),
@@ -153,7 +153,7 @@ void loadAd::runShowAtOncePattern() {
         act::call([this, alive] {
             if (!alive()) return;
             stored::isOnLoading.set(false);
-            send("showAd");
+            showBannerWhenFitted();
             setSceneScale(coveredLayer());
             eng::log::debug(kTag, "i am back form another hell");
             closeOverlay();

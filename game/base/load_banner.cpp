@@ -22,6 +22,10 @@ void loadBanner::setSceneScale(eng::Layer* layer) {
     layer->setScaleY(fit.scale);
 }
 
+void loadBanner::showBannerWhenFitted() {
+    if (stored::scaleY.get()) SendMessageWithParams("showAd", nullptr);
+}
+
 void loadBanner::setScale() {
     eng::Value params = bundleIdParams("loadADMob");
     SendMessageWithParams("loadAdMobBanner", &params);

@@ -11,6 +11,9 @@ public:
     // Shows the banner and shrinks the layer when its height is known; otherwise asks for a
     // banner while banners are allowed.
     void setSceneScale(eng::Layer* layer);
+    // Sends "showAd" only once the banner's height is known: a banner shown before the screen is
+    // fitted below it covers the screen's top buttons.
+    static void showBannerWhenFitted();
     // Asks the host for a banner for bannerLayer and listens for its answer.
     void setScale();
     using eng::Layer::setScale;  // the node's own scale setters stay usable

@@ -6,6 +6,7 @@
 //   stored::adData.set(height);
 #pragma once
 
+#include <climits>
 #include <string>
 
 namespace stored {
@@ -20,6 +21,10 @@ struct BoolKey {
 struct IntKey {
     const char* name;
     int fallback;
+    // A stored value outside these bounds (an old build, a hand-edited file) is read as the
+    // nearest bound, with a warning.
+    int low = INT_MIN;
+    int high = INT_MAX;
     int get() const;
     void set(int value) const;
 };
@@ -32,7 +37,7 @@ struct StringKey {
 };
 
 // Progress: the level the map's hand points at (0 none, 1-10).
-inline constexpr IntKey HandPointerPosition{"HandPointerPosition", 0};
+inline constexpr IntKey HandPointerPosition{"HandPointerPosition", 0, 0, 10};
 
 // Shared by every layer on screen: whether screens accept touches.
 inline constexpr BoolKey touchState{"touchState", true};

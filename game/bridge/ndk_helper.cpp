@@ -42,6 +42,13 @@ int parseReportedHeight(const std::string& text) {
 void storeBannerReport(const json_t* bundleid) {
     // Whatever kind of value came, its text form is what is read (a number 100 reads as "100").
     int height = parseReportedHeight(NDKHelper::GetObjectFromJson(bundleid).asString());
+    if (!bannerHeightFits(height, deviceSceneHeight())) {
+        // The band would cover the game's own buttons, or all of it: no band, no banner.
+        eng::log::warn(kTag, "a banner %d pixels high does not fit a screen %d pixels high: refused", height,
+                       deviceSceneHeight());
+        SendMessageWithParams("hideAd", nullptr);
+        return;
+    }
     stored::adData.set(height);
     stored::scaleY.set(true);
     measureBannerFit(height);

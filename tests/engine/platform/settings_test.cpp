@@ -1,6 +1,9 @@
 #include "engine/platform/settings.h"
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <regex>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,11 +157,6 @@ TEST_F(StoredSettings, AnUnusableFileGivesOneErrorAndAnInMemoryTable) {
         const char* what;
         std::function<std::string()> prepare;  // the path to open
     } cases[] = {
-        {"corrupt file",
-         [&] {
-             test::writeFile(dir / "corrupt.sqlite", std::string(4096, 'x'));
-             return dir / "corrupt.sqlite";
-         }},
         {"folder that is a file",
          [&] {
              test::writeFile(dir / "plain", "not a folder");
@@ -180,8 +179,68 @@ TEST_F(StoredSettings, AnUnusableFileGivesOneErrorAndAnInMemoryTable) {
         ASSERT_FALSE(logs.empty());
         EXPECT_NE(logs.front().find("using an in-memory table"), std::string::npos) << logs.front();
     }
-    EXPECT_EQ(test::readFile(dir / "corrupt.sqlite"), std::string(4096, 'x'))
-        << "a file we cannot read is not overwritten";
+}
+
+// A file that was not a database was once left in place and never written again, so a child's
+// progress was lost at every launch after.
+TEST_F(StoredSettings, AFileThatIsNotADatabaseIsKeptAsideAndAFreshOneStarted) {
+    settings->close();
+    test::writeFile(path, std::string(4096, 'x'));
+    events_.clear();
+    settings->open(path);
+    EXPECT_TRUE(settings->isPersistent());
+    EXPECT_EQ(logLines("warn"), 1u);
+    EXPECT_EQ(logLines("error"), 0u);
+    settings->setIntegerForKey("HandPointerPosition", 6);
+    settings->close();
+    settings->open(path);
+    EXPECT_EQ(settings->getIntegerForKey("HandPointerPosition"), 6) << "the fresh file keeps what is written";
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().rfind("settings.sqlite.broken-", 0) == 0)
+            kept.push_back(entry.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(std::regex_match(kept[0], std::regex(R"(settings\.sqlite\.broken-\d{8}-\d{6})"))) << kept[0];
+    EXPECT_EQ(test::readFile(dir / kept[0]), std::string(4096, 'x')) << "the bad file is kept as it was";
+}
+
+// Runs the check as a user for whom read-only means read-only: root writes any file, so as root
+// the check runs in a child that has given root up.
+bool asPlainUser(const std::function<bool()>& check) {
+    if (::geteuid() != 0) return check();
+    pid_t child = ::fork();
+    if (child == 0) {
+        bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A read-only file was once not read at all: the child's progress was there and not shown.
+TEST_F(StoredSettings, AReadOnlyFileIsReadAndTheRunPlaysOnInMemory) {
+    settings->setIntegerForKey("HandPointerPosition", 4);
+    settings->setStringForKey("rulesMetaResponce", "a|b");
+    settings->close();
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    events_.clear();
+    EXPECT_TRUE(asPlainUser([&] {
+        settings->open(path);
+        bool read = !settings->isPersistent() && logLines("warn") == 1 && logLines("error") == 0 &&
+                    settings->getIntegerForKey("HandPointerPosition") == 4 &&
+                    settings->getStringForKey("rulesMetaResponce") == "a|b";
+        settings->setIntegerForKey("HandPointerPosition", 5);
+        bool played = settings->getIntegerForKey("HandPointerPosition") == 5 &&
+                      logLines("warn") + logLines("error") == 1;
+        settings->close();
+        return read && played;
+    })) << "read what the file holds, play on in memory, one warning";
+    ::chmod(path.c_str(), 0644);
+    settings->open(path);
+    EXPECT_EQ(settings->getIntegerForKey("HandPointerPosition"), 4) << "the file is untouched";
 }
 
 // The durability promise: once a write has returned, killing the process cannot lose it.

@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/render/particle_definition.h"
+
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -96,6 +98,27 @@ TEST_F(ParticleSystemTest, UnreadableDefinitionGivesAnEmptySystemAndAnError) {
         system->removeFromParent();
     }
     log::resetErrorCount();
+}
+
+// A capacity past all reason once took the memory for every particle at load and aborted.
+TEST_F(ParticleSystemTest, AWildCapacityIsClampedWithAWarning) {
+    size_t warnings = 0;
+    int listener = trace::addListener([&](const trace::Event& e) {
+        if (e.ev == "log" && e.field("level") && trace::valueText(*e.field("level")) == "warn") ++warnings;
+    });
+    for (const char* capacity : {"nan", "1e9", "1e30", "inf"}) {
+        warnings = 0;
+        log::resetErrorCount();
+        auto system = ParticleSystem::create(define(
+            "wild.plist", {{"capacity", std::string("<real>") + capacity + "</real>"}, {"rate", "<real>1e30</real>"},
+                           {"life", "<real>100</real>"}}));
+        EXPECT_EQ(warnings, 1u) << capacity;
+        EXPECT_EQ(log::errorCount(), 0u) << capacity;
+        EXPECT_TRUE(system->isActive()) << capacity;
+        steps(*system, 1);
+        EXPECT_EQ(system->getParticleCount(), size_t(ParticleDefinition::kMaxCapacity)) << capacity;
+    }
+    trace::removeListener(listener);
 }
 
 TEST_F(ParticleSystemTest, ParticlesStayInTheParentsSpaceWhenTheEmitterMoves) {

@@ -153,6 +153,42 @@ TEST_F(SceneReaderTest, TroubleIsLoggedAndShownNeverFatal) {
     }
 }
 
+size_t countNodes(const Node& node) {
+    size_t n = 1;
+    for (const auto& child : node.getChildren()) n += countNodes(*child);
+    return n;
+}
+
+// Once 30 files each instancing the next twice built 2^30 nodes and the menu never came.
+TEST_F(SceneReaderTest, DeepOrDoublingInstancesStopWithAnError) {
+    auto chain = [&](const std::string& prefix, int files, int copies) {
+        for (int i = 0; i < files; ++i) {
+            std::string children;
+            for (int c = 0; c < copies && i + 1 < files; ++c)
+                children += std::string(c ? "," : "") + R"({ "name": "c", "kind": "instance", "file": ")" + prefix +
+                            std::to_string(i + 1) + R"(.csb" })";
+            write(prefix + std::to_string(i) + ".csb", R"({ "root": { "name": "R", "children": [)" + children + "] } }");
+        }
+        return prefix + "0.csb";
+    };
+    struct Case {
+        std::string file;
+        std::vector<const char*> logged;  // one error line each
+    };
+    const Case cases[] = {
+        {chain("double", 30, 2), {"nests instances too deeply", "more than 20000 nodes"}},
+        {chain("deep", 40, 1), {"nests instances too deeply"}},
+    };
+    for (const Case& c : cases) {
+        log::resetErrorCount();
+        logged.clear();
+        auto root = SceneReader::createNode(c.file);
+        EXPECT_EQ(log::errorCount(), c.logged.size()) << c.file;
+        for (const char* line : c.logged) EXPECT_TRUE(loggedContaining(line)) << c.file << ": " << line;
+        EXPECT_LE(countNodes(*root), 20000u + 16u) << c.file;
+    }
+}
+
 TEST_F(SceneReaderTest, PlaceholdersKeepTheKindOfTheMissingThing) {
     write("holes.csb", R"({ "root": { "name": "R", "children": [
         { "name": "Pic", "kind": "sprite", "image": "ghost.png", "position": [7, 7] },

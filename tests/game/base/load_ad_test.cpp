@@ -8,7 +8,9 @@
 #include "engine/render/progress_bar.h"
 #include "game/support/frame_fixture.h"
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 namespace {
 
@@ -118,8 +120,21 @@ TEST_F(LoadAdTest, UseCaseThreeShowsAtOnceAndClosesWithTheBarEmpty) {
     EXPECT_EQ(screen->bar()->getPercentage(), 0.f);
     advance(0.2);
     EXPECT_EQ(screen->overlayNode(), nullptr);
-    EXPECT_EQ(sentNames().back(), "showAd");
     EXPECT_TRUE(menu->isEnabled());
+}
+
+// With the band never measured a shown banner covered the home, next and sound buttons.
+TEST_F(LoadAdTest, ClosingBeforeTheBannersHeightIsKnownShowsNoBanner) {
+    for (int useCase : {2, 3}) {
+        SCOPED_TRACE(useCase);
+        stored::useCase.set(useCase);
+        sent.clear();
+        open();
+        advance(7.0);
+        ASSERT_EQ(screen->overlayNode(), nullptr);
+        EXPECT_THAT(sentNames(), Not(Contains("showAd")));
+        EXPECT_EQ(screen->getScaleY(), 1.f);
+    }
 }
 
 TEST_F(LoadAdTest, TimingsFromTheServerAreKeptSane) {

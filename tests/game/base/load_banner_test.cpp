@@ -72,14 +72,15 @@ TEST_F(LoadBannerTest, TheHostsReportLetsTheNextFitShrink) {
     EXPECT_THAT(layer->getScaleY(), FloatNear(0.9f, 1e-6f));
 }
 
-TEST(BannerScale, StaysWithinTheFrame) {
+TEST(BannerScale, StaysWithinAQuarterOfTheFrame) {
     const struct {
         int banner, screen;
         float scale;
     } cases[] = {{100, 1920, 1.f - 100.f / 1920.f},
                  {0, 960, 1.f},
-                 {960, 960, 0.f},
-                 {5000, 960, 0.f},
+                 {240, 960, 0.75f},
+                 {960, 960, 0.75f},
+                 {5000, 960, 0.75f},
                  {-50, 960, 1.f},
                  {100, 0, 1.f}};
     for (const auto& c : cases)

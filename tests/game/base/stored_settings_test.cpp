@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/support/frame_fixture.h"
 
 namespace {
@@ -32,6 +34,22 @@ TEST_F(StoredSettingsTest, EachKeyWritesUnderItsOwnNameAndType) {
     EXPECT_EQ(setting("exitImagePath"), "/tmp/x.png");
     EXPECT_FALSE(stored::touchState.get());
     EXPECT_EQ(stored::HandPointerPosition.get(), 7);
+}
+
+// A stored -1 or 11 once sent the map's hand to an animation that does not exist.
+TEST_F(StoredSettingsTest, AProgressPointerOutOfRangeIsReadAsTheNearestLevel) {
+    const struct {
+        int stored, read;
+        size_t warnings;
+    } cases[] = {{-1, 0, 1}, {11, 10, 1}, {2147483647, 10, 1}, {-2147483647 - 1, 0, 1}, {0, 0, 0}, {10, 10, 0}};
+    for (const auto& c : cases) {
+        events.clear();
+        stored::HandPointerPosition.set(c.stored);
+        EXPECT_EQ(stored::HandPointerPosition.get(), c.read) << c.stored;
+        std::vector<std::string> levels = eventsOf("log", "level");
+        EXPECT_EQ(size_t(std::count(levels.begin(), levels.end(), "warn")), c.warnings) << c.stored;
+        EXPECT_EQ(setting("HandPointerPosition"), std::to_string(c.stored)) << "the stored value is left alone";
+    }
 }
 
 }  // namespace

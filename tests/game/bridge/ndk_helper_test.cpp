@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "bridge/send_message.h"
@@ -251,7 +252,6 @@ TEST_F(BridgeTest, TheReportedHeightIsReadLikeADecimalNumber) {
         {"true", "1"},
         {"null", "0"},
         {R"({"a":1})", "0"},
-        {R"("99999999999999")", "2147483647"},
         {R"("-99999999999999")", "-2147483648"},
     };
     for (const auto& c : cases) {
@@ -261,6 +261,27 @@ TEST_F(BridgeTest, TheReportedHeightIsReadLikeADecimalNumber) {
         receive(text);
         EXPECT_EQ(setting("adData"), c.stored) << c.bundleid;
     }
+}
+
+// A report of 960 once pressed the next screen to nothing under a banner that took every touch.
+TEST_F(BridgeTest, ABannerOverAQuarterOfTheScreenIsRefusedWithAWarning) {
+    auto target = makeListener();
+    putOnStage(target);
+    NDKHelper::AddSelector("bannerSel", "returnFromBanner", ndkSelector(&Listener::got), target.get());
+    for (const char* height : {"241", "960", "99999999999999"}) {
+        SCOPED_TRACE(height);
+        sent.clear();
+        events.clear();
+        receive(std::string(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":")") +
+                height + "\"}}");
+        EXPECT_EQ(setting("adData"), "(unset)");
+        EXPECT_EQ(setting("scaleY"), "(unset)");
+        EXPECT_THAT(sentNames(), ElementsAre("hideAd"));
+        std::vector<std::string> levels = eventsOf("log", "level");
+        EXPECT_EQ(std::count(levels.begin(), levels.end(), "warn"), 1);
+    }
+    receive(R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"240"}})");
+    EXPECT_EQ(setting("adData"), "240") << "a quarter of 960 fits";
 }
 
 // --- bad input --------------------------------------------------------------------------------------
