@@ -51,6 +51,13 @@ bool readFile(const std::string& path, std::string& out) {
 // Reads and parses the whole script before anything starts; false (with the lines named on
 // standard error) when it cannot be used.
 bool loadScript(const std::string& file, std::string& text, script::Script& out) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        // A folder reads as an empty script, which would run nothing and pass.
+        std::fprintf(stderr, "%s: is a folder, not a script
+", file.c_str());
+        return false;
+    }
     if (text.empty() && !readFile(file, text)) {
         std::fprintf(stderr, "%s: cannot read the script\n", file.c_str());
         return false;

@@ -55,8 +55,11 @@ private:
 bool parseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0 &&
+           out <= kMaxSeconds;
 }
+
+std::string secondsRange() { return "a number of seconds from 0 to " + std::to_string(int(kMaxSeconds)); }
 
 bool parseInt(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -68,7 +71,7 @@ bool parseInt(const std::string& text, int& out) {
 using LineParser = std::string (*)(Cursor&, Command&);
 
 std::string parseWait(Cursor& in, Command& c) {
-    if (!parseSeconds(in.rest(), c.seconds)) return "wait takes a number of seconds";
+    if (!parseSeconds(in.rest(), c.seconds)) return "wait takes " + secondsRange();
     return {};
 }
 
@@ -82,7 +85,7 @@ std::string takeTrailingSeconds(std::string& value, const std::string& keyword, 
     size_t keywordAt = head.find_last_of(" \t");
     keywordAt = keywordAt == std::string::npos ? 0 : keywordAt + 1;
     if (head.substr(keywordAt) != keyword) return {};
-    if (!parseSeconds(value.substr(secondsAt + 1), seconds)) return keyword + " takes a number of seconds";
+    if (!parseSeconds(value.substr(secondsAt + 1), seconds)) return keyword + " takes " + secondsRange();
     value = trim(head.substr(0, keywordAt));
     found = true;
     return {};

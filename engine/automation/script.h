@@ -39,6 +39,8 @@ struct Command {
 };
 
 constexpr double kDefaultUntilSeconds = 30.0;
+// A day of game time: longer than any run, and its frames still count in an int.
+constexpr double kMaxSeconds = 86400.0;
 constexpr int kDefaultDragMoves = 10;
 
 struct ParseError {

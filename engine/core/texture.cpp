@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../platform/file_utils.h"
+#include "image_size.h"
 #include "log.h"
 #include "worker_count.h"
 
@@ -119,7 +120,15 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     initImageLoader();
     std::string path = resolve(file);
+    int width = 0, height = 0;
+    if (!path.empty() && readImageSize(path, width, height) && !withinLimits(file, width, height))
+        return placeholder();
     SDL_Surface* surface = path.empty() ? nullptr : decodeRgba(path);
+    // Kinds whose header we do not read are measured once decoded.
+    if (surface && !withinLimits(file, surface->w, surface->h)) {
+        SDL_FreeSurface(surface);
+        return placeholder();
+    }
     if (!surface) {
         if (reportedMissing_.insert(file).second) log::error("texture", "missing image %s", file.c_str());
         return placeholder();
@@ -155,6 +164,19 @@ void TextureCache::preload(const std::vector<std::string>& files) {
 
     for (Job& job : jobs)
         if (job.surface) keep(job.file, job.path, job.surface);
+}
+
+void TextureCache::setLimits(int maxSide, long long maxPixels) {
+    maxSide_ = maxSide;
+    maxPixels_ = maxPixels;
+}
+
+bool TextureCache::withinLimits(const std::string& file, int width, int height) {
+    if (width <= maxSide_ && height <= maxSide_ && (long long)width * height <= maxPixels_) return true;
+    if (reportedMissing_.insert(file).second)
+        log::error("texture", "image %s is %dx%d, larger than %d on a side or %lld pixels: not drawn", file.c_str(),
+                   width, height, maxSide_, maxPixels_);
+    return false;
 }
 
 std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& file) const {

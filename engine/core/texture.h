@@ -70,9 +70,20 @@ public:
     // The shared placeholder for missing images.
     std::shared_ptr<Texture> placeholder();
 
+    // Pictures wider or taller than maxSide (the renderer's texture limit), or of more pixels
+    // than maxPixels, are refused with an error and shown as the placeholder: one such file
+    // would take gigabytes decoded and could never be drawn.
+    void setLimits(int maxSide, long long maxPixels);
+    static constexpr int kDefaultMaxSide = 8192;
+    static constexpr long long kDefaultMaxPixels = 4096LL * 4096LL;
+
 private:
     std::shared_ptr<Texture> keep(const std::string& file, const std::string& path, SDL_Surface* surface);
 
+    bool withinLimits(const std::string& file, int width, int height);
+
+    int maxSide_ = kDefaultMaxSide;
+    long long maxPixels_ = kDefaultMaxPixels;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;
     // Missing names already reported; a later call tries the file again (it may have been

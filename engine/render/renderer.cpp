@@ -122,6 +122,10 @@ bool Renderer::Impl::init(SDL_Window* w, bool owns) {
         return false;
     }
     if (!isRendererOpenGL(renderer)) log::warn("render", "renderer is not OpenGL");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        Director::getInstance()->getTextureCache()->setLimits(std::min(info.max_texture_width, info.max_texture_height),
+                                                              TextureCache::kDefaultMaxPixels);
     uploads->renderer = renderer;
     return true;
 }

@@ -136,6 +136,10 @@ TEST(Runner, AScriptOrTraceThatCannotBeUsedExitsTwoBeforeAnythingStarts) {
     EXPECT_EQ(flagged.status, 2);
     EXPECT_NE(flagged.err.find("no screen named \"No Such\""), std::string::npos) << flagged.err;
 
+    Outcome folder = runWith({"--headless", "--script", dir});
+    EXPECT_EQ(folder.status, 2) << "a folder once ran as an empty script and passed";
+    EXPECT_NE(folder.err.find(dir + ": is a folder, not a script"), std::string::npos) << folder.err;
+
     std::ofstream(dir + "/good.pvs") << "wait 1\n";
     Outcome noTrace =
         runWith({"--headless", "--script", dir + "/good.pvs", "--trace", dir + "/no/such/dir/t.jsonl"});

@@ -60,6 +60,7 @@ TEST(ScriptParse, GoodLinesMeanWhatTheySay) {
     const Case cases[] = {
         {"wait 1.5", "wait 1.5"},
         {"wait 0", "wait 0"},
+        {"wait 86400", "wait 86400"},
         {"  wait\t2  ", "wait 2"},
         {"until scene", "until scene within 30"},
         {"until scene MainMenu", "until scene [MainMenu] within 30"},
@@ -126,6 +127,10 @@ TEST(ScriptParse, BadLinesSayWhy) {
         {"wait soon", "wait takes a number"},
         {"wait 1 2", "wait takes a number"},
         {"wait nan", "wait takes a number"},
+        // Once did nothing at all: the frame count overflowed.
+        {"wait 1e8", "wait takes a number of seconds from 0 to 86400"},
+        {"wait 86400.5", "wait takes a number"},
+        {"until log x within 1e12", "within takes a number of seconds from 0 to 86400"},
         {"until", "until needs an event kind"},
         {"until log x within soon", "within takes a number"},
         {"until within 3", "event kind before within"},

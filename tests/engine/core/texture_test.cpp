@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "stage.h"
 
@@ -66,6 +67,42 @@ TEST_F(TextureCacheTest, AMissingOrBrokenImageGivesThePlaceholderAndOneErrorPerN
     EXPECT_EQ(missing->size(), Size(64, 64));
     EXPECT_EQ(log::errorCount(), 2u);
     EXPECT_EQ(cache().size(), 0u);
+}
+
+// A 20000 x 20000 picture in the asset tree once decoded to 1.6 GB and was drawn.
+TEST_F(TextureCacheTest, APictureOverTheLimitsIsRefusedBeforeItIsDecoded) {
+    // A small picture whose header claims 20000 x 20000: refused from the header alone.
+    std::string huge = writePng("huge.png", 4, 4);
+    {
+        std::fstream f(huge, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(16);
+        const char size[8] = {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20};
+        f.write(size, 8);
+    }
+    struct Case {
+        std::string file;
+        int maxSide;
+        long long maxPixels;
+        bool refused;
+    };
+    const Case cases[] = {
+        {huge, TextureCache::kDefaultMaxSide, TextureCache::kDefaultMaxPixels, true},
+        {writePng("wide.png", 100, 5), 64, 1 << 20, true},
+        {writePng("square.png", 40, 40), 64, 1000, true},
+        {writePng("fits.png", 64, 15), 64, 1000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        cache().removeAllTextures();
+        log::resetErrorCount();
+        cache().setLimits(c.maxSide, c.maxPixels);
+        auto texture = cache().addImage(c.file);
+        cache().addImage(c.file);
+        EXPECT_EQ(texture->isPlaceholder(), c.refused);
+        EXPECT_EQ(log::errorCount(), c.refused ? 1u : 0u);
+    }
+    cache().setLimits(TextureCache::kDefaultMaxSide, TextureCache::kDefaultMaxPixels);
+    log::resetErrorCount();
 }
 
 TEST_F(TextureCacheTest, AnImageThatAppearsLaterIsPickedUp) {

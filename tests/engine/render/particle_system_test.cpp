@@ -1,11 +1,10 @@
 #include "engine/render/particle_system.h"
 
-#include "engine/render/particle_definition.h"
-
 #include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
+#include "engine/render/particle_definition.h"
 #include "engine/platform/temp_dir.h"
 #include "render_fixture.h"
 
