@@ -15,6 +15,7 @@ PLAY=(
   # drawing without a GPU (Mesa's software GL)
   libgl1-mesa-dri libegl1 libegl-mesa0
   fonts-leckerli-one fonts-lobster fonts-quicksand fonts-sil-andika
+  clang libclang-rt-14-dev  # libFuzzer and its sanitizers for scripts/fuzz.sh
 )
 TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -54,8 +54,7 @@ bool loadScript(const std::string& file, std::string& text, script::Script& out)
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored)) {
         // A folder reads as an empty script, which would run nothing and pass.
-        std::fprintf(stderr, "%s: is a folder, not a script
-", file.c_str());
+        std::fprintf(stderr, "%s: is a folder, not a script\n", file.c_str());
         return false;
     }
     if (text.empty() && !readFile(file, text)) {

@@ -14,6 +14,25 @@ uint32_t bigEndian(const unsigned char* p, int bytes) {
     return v;
 }
 
+// Every chunk must end within the file, up to the closing IEND. Our decoder does not stop at the
+// end of a cut-off file: a chunk claiming a gigabyte had it checksum a gigabyte of nothing.
+bool chunksFitTheFile(std::ifstream& in) {
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    std::streamoff at = 8;
+    while (at + 12 <= size) {
+        unsigned char head[8];
+        in.seekg(at);
+        if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
+        const uint32_t length = bigEndian(head, 4);
+        if (length > INT32_MAX) return false;
+        at += 12 + std::streamoff(length);
+        if (at > size) return false;
+        if (std::memcmp(head + 4, "IEND", 4) == 0) return true;
+    }
+    return false;
+}
+
 bool pngSize(std::ifstream& in, int& width, int& height) {
     unsigned char head[24];
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
@@ -22,7 +41,7 @@ bool pngSize(std::ifstream& in, int& width, int& height) {
     if (w > INT32_MAX || h > INT32_MAX) return false;
     width = int(w);
     height = int(h);
-    return true;
+    return chunksFitTheFile(in);
 }
 
 // Walks the segments to the first start-of-frame marker, which holds the size.
@@ -50,13 +69,13 @@ bool jpegSize(std::ifstream& in, int& width, int& height) {
 
 }  // namespace
 
-bool readImageSize(const std::string& path, int& width, int& height) {
+ImageKind readImageSize(const std::string& path, int& width, int& height) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    if (pngSize(in, width, height)) return true;
+    if (!in) return ImageKind::Unknown;
+    if (pngSize(in, width, height)) return ImageKind::Png;
     in.clear();
     in.seekg(0);
-    return jpegSize(in, width, height);
+    return jpegSize(in, width, height) ? ImageKind::Jpeg : ImageKind::Unknown;
 }
 
 }  // namespace eng

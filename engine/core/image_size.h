@@ -6,7 +6,9 @@
 
 namespace eng {
 
-// PNG and JPEG; false for any other kind of file or a header that cannot be read.
-bool readImageSize(const std::string& path, int& width, int& height);
+enum class ImageKind { Unknown, Png, Jpeg };
+
+// PNG and JPEG; Unknown for any other kind of file or a header that cannot be read.
+ImageKind readImageSize(const std::string& path, int& width, int& height);
 
 }  // namespace eng

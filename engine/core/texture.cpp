@@ -67,7 +67,7 @@ void initImageLoader() {
     static bool done = false;
     if (done) return;
     done = true;
-    IMG_Init(IMG_INIT_PNG);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 std::string resolve(const std::string& file) {
@@ -81,8 +81,16 @@ std::string resolve(const std::string& file) {
 }
 
 // Safe on any thread once initImageLoader has run.
+// Only the kinds we ship and download are decoded, each by its own loader: the loaders of every
+// other kind would read pictures from the network that we never meant to take.
 SDL_Surface* decodeRgba(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
+    int width = 0, height = 0;
+    ImageKind kind = readImageSize(path, width, height);
+    if (kind == ImageKind::Unknown) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    SDL_Surface* raw = kind == ImageKind::Png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file);
+    SDL_RWclose(file);
     if (!raw) return nullptr;
     if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -120,15 +128,8 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     initImageLoader();
     std::string path = resolve(file);
-    int width = 0, height = 0;
-    if (!path.empty() && readImageSize(path, width, height) && !withinLimits(file, width, height))
-        return placeholder();
+    if (!path.empty() && !headerWithinLimits(file, path)) return placeholder();
     SDL_Surface* surface = path.empty() ? nullptr : decodeRgba(path);
-    // Kinds whose header we do not read are measured once decoded.
-    if (surface && !withinLimits(file, surface->w, surface->h)) {
-        SDL_FreeSurface(surface);
-        return placeholder();
-    }
     if (!surface) {
         if (reportedMissing_.insert(file).second) log::error("texture", "missing image %s", file.c_str());
         return placeholder();
@@ -146,7 +147,7 @@ void TextureCache::preload(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         if (textures_.count(file) || !named.insert(file).second) continue;
         std::string path = resolve(file);
-        if (!path.empty()) jobs.push_back({file, path});
+        if (!path.empty() && headerWithinLimits(file, path)) jobs.push_back({file, path});
     }
     if (jobs.empty()) return;
     initImageLoader();
@@ -166,19 +167,6 @@ void TextureCache::preload(const std::vector<std::string>& files) {
         if (job.surface) keep(job.file, job.path, job.surface);
 }
 
-void TextureCache::setLimits(int maxSide, long long maxPixels) {
-    maxSide_ = maxSide;
-    maxPixels_ = maxPixels;
-}
-
-bool TextureCache::withinLimits(const std::string& file, int width, int height) {
-    if (width <= maxSide_ && height <= maxSide_ && (long long)width * height <= maxPixels_) return true;
-    if (reportedMissing_.insert(file).second)
-        log::error("texture", "image %s is %dx%d, larger than %d on a side or %lld pixels: not drawn", file.c_str(),
-                   width, height, maxSide_, maxPixels_);
-    return false;
-}
-
 std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& file) const {
     auto it = textures_.find(file);
     return it == textures_.end() ? nullptr : it->second;
@@ -196,6 +184,25 @@ void TextureCache::removeUnusedTextures() {
 std::shared_ptr<Texture> TextureCache::placeholder() {
     if (!placeholder_) placeholder_ = std::make_shared<Texture>("<missing image>", checkerSurface(), true, checkerSurface);
     return placeholder_;
+}
+
+void TextureCache::setLimits(int maxSide, long long maxPixels) {
+    maxSide_ = maxSide;
+    maxPixels_ = maxPixels;
+}
+
+bool TextureCache::withinLimits(const std::string& file, int width, int height) {
+    if (width <= maxSide_ && height <= maxSide_ && (long long)width * height <= maxPixels_) return true;
+    if (reportedMissing_.insert(file).second)
+        log::error("texture", "image %s is %dx%d, larger than %d on a side or %lld pixels: not drawn", file.c_str(),
+                   width, height, maxSide_, maxPixels_);
+    return false;
+}
+
+// Before anything is decoded: a picture whose header says it is too large is refused.
+bool TextureCache::headerWithinLimits(const std::string& file, const std::string& path) {
+    int width = 0, height = 0;
+    return readImageSize(path, width, height) == ImageKind::Unknown || withinLimits(file, width, height);
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 // Decoded images and the cache that shares them. A texture holds the decoded pixels (an SDL
 // surface, RGBA) and its size; the renderer uploads it to the GPU on first draw and keeps that
-// handle in `device`. A file that cannot be found or decoded gives a visible placeholder
-// (magenta checks) and an error in the log, never a crash.
+// handle in `device`. Pictures are PNG or JPEG. A file that cannot be found or decoded gives a
+// visible placeholder (magenta checks) and an error in the log, never a crash.
 //
 // Pixels that can be made again (decoded from their file, or the placeholder's checks) are
 // freed once the GPU has its copy: they would only double the memory a screen takes. A second
@@ -46,6 +46,11 @@ public:
     mutable std::function<void(void*)> releaseDevice;
 
 private:
+    bool withinLimits(const std::string& file, int width, int height);
+    bool headerWithinLimits(const std::string& file, const std::string& path);
+
+    int maxSide_ = kDefaultMaxSide;
+    long long maxPixels_ = kDefaultMaxPixels;
     std::string key_;
     mutable SDL_Surface* surface_ = nullptr;
     PixelSource source_;
@@ -80,10 +85,6 @@ public:
 private:
     std::shared_ptr<Texture> keep(const std::string& file, const std::string& path, SDL_Surface* surface);
 
-    bool withinLimits(const std::string& file, int width, int height);
-
-    int maxSide_ = kDefaultMaxSide;
-    long long maxPixels_ = kDefaultMaxPixels;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;
     // Missing names already reported; a later call tries the file again (it may have been

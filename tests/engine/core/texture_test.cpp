@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "stage.h"
 
@@ -102,6 +103,29 @@ TEST_F(TextureCacheTest, APictureOverTheLimitsIsRefusedBeforeItIsDecoded) {
         EXPECT_EQ(log::errorCount(), c.refused ? 1u : 0u);
     }
     cache().setLimits(TextureCache::kDefaultMaxSide, TextureCache::kDefaultMaxPixels);
+    log::resetErrorCount();
+}
+
+// Found by fuzzing: a chunk claiming 100 MB in a 115-byte picture (or a download cut off) kept
+// the decoder checksumming nothing for seconds.
+TEST_F(TextureCacheTest, APictureWhoseChunksRunPastItsEndIsRefused) {
+    std::string whole = writePng("whole.png", 64, 96);
+    std::string bytes;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string bogus("\x06\x00\x00\x06" "bKGD\x00\xff", 10);
+    const std::string cases[] = {bytes.substr(0, 33) + bogus + bytes.substr(33), bytes.substr(0, bytes.size() - 20)};
+    int n = 0;
+    for (const std::string& broken : cases) {
+        std::string path = (dir / ("broken" + std::to_string(n++) + ".png")).string();
+        std::ofstream(path, std::ios::binary) << broken;
+        log::resetErrorCount();
+        EXPECT_TRUE(cache().addImage(path)->isPlaceholder()) << path;
+        EXPECT_EQ(log::errorCount(), 1u) << path;
+    }
+    EXPECT_FALSE(cache().addImage(whole)->isPlaceholder());
     log::resetErrorCount();
 }
 

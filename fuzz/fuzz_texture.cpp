@@ -1,0 +1,16 @@
+// A picture (an asset or a downloaded promotion image) as the texture cache decodes it.
+#include "engine/core/director.h"
+#include "engine/core/image_size.h"
+#include "engine/core/texture.h"
+#include "fuzz_stage.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::setUpStage();
+    std::string path = fuzz::writeInput("fuzz.png", data, size);
+    int width = 0, height = 0;
+    (void)eng::readImageSize(path, width, height);
+    eng::TextureCache* cache = eng::Director::getInstance()->getTextureCache();
+    (void)cache->addImage(path);
+    cache->removeAllTextures();
+    return 0;
+}
