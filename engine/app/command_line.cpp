@@ -34,6 +34,17 @@ bool applyEngineValue(RunOptions& o, const std::string& flag, const std::string&
         error = flag + " needs a non-empty value";
         return false;
     }
+    if (flag == "--monkey" || flag == "--events") {
+        long number = 0;
+        auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (ec != std::errc() || ptr != value.data() + value.size() || number < (flag == "--events" ? 1 : 0)) {
+            error = flag + " takes a whole number, not \"" + value + "\"";
+            return false;
+        }
+        if (flag == "--monkey") o.monkeySeed = value;
+        else o.monkeyEvents = number;
+        return true;
+    }
     if (flag == "--data-dir") o.dataDir = value;
     else if (flag == "--start") o.startScreen = value;
     else if (flag == "--script") o.scriptFile = value;
@@ -42,6 +53,7 @@ bool applyEngineValue(RunOptions& o, const std::string& flag, const std::string&
     else if (flag == "--play") o.playAnimation = value;
     else if (flag == "--assets") o.assetRoot = value;
     else if (flag == "--shots-dir") o.shotsDir = value;
+    else if (flag == "--record") o.recordFile = value;
     return true;
 }
 
@@ -51,6 +63,7 @@ bool* switchOf(RunOptions& o, const std::string& flag) {
     if (flag == "--fullscreen") return &o.fullscreen;
     if (flag == "--mute") return &o.mute;
     if (flag == "--verbose") return &o.verbose;
+    if (flag == "--watch") return &o.watch;
     return nullptr;
 }
 
@@ -72,6 +85,10 @@ const std::vector<FlagSpec>& engineFlags() {
         {"--view", "", "FILE", "show one scene file instead of the game"},
         {"--play", "", "ANIMATION", "with --view: play this animation looped"},
         {"--assets", "", "DIR", "the root of the asset tree"},
+        {"--monkey", "", "SEED", "headless: a seeded hostile player taps, drags and rubs (tools/monkey.py)"},
+        {"--events", "", "N", "with --monkey: how many touches and keys (default 1000)"},
+        {"--record", "", "FILE", "with --monkey: write what it did as a script (default monkey-SEED.pvs)"},
+        {"--watch", "", "", "with --script or --monkey: fail when game time stops or the game is stuck"},
         {"--help", "", "", "print this help and exit (also -h)"},
         {"--version", "", "", "print the version and exit"},
     };

@@ -23,6 +23,10 @@ struct RunOptions {
     std::string traceFile;        // --trace (- for stdout)
     std::string viewFile;         // --view
     std::string playAnimation;    // --play
+    std::string monkeySeed;       // --monkey SEED: a seeded hostile player instead of a script
+    long monkeyEvents = 1000;     // --events N
+    std::string recordFile;       // --record FILE: the monkey's replayable script
+    bool watch = false;           // --watch: a script run also fails when the game is stuck
     std::string assetRoot;        // --assets (default: the build's asset tree)
     std::map<std::string, std::string> flags;  // the game's own flags, with defaults filled in
 };

@@ -2,13 +2,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <thread>
 
+#include "../automation/monkey.h"
 #include "../automation/script.h"
 #include "../automation/script_driver.h"
+#include "../automation/watchdog.h"
 #include "../core/application.h"
 #include "../core/director.h"
 #include "../core/log.h"
@@ -108,12 +111,25 @@ std::string shotsFolder(const RunOptions& o) {
 int runHeadless(Application& app, const RunOptions& o, const script::Script* script) {
     HeadlessStage stage(o.drawEveryFrame);
     std::optional<ScriptDriver> driver;
-    if (script) driver.emplace(stage, o.scriptFile, shotsFolder(o));  // before the launch: its events count
+    const bool monkey = !o.monkeySeed.empty();
+    const std::string record = o.recordFile.empty() ? "monkey-" + o.monkeySeed + ".pvs" : o.recordFile;
+    // Made before the launch, so that the events of the start-up count.
+    if (script || monkey) driver.emplace(stage, monkey ? record : o.scriptFile, shotsFolder(o));
+    std::optional<Watchdog> watchdog;
+    if (driver && (o.watch || monkey)) driver->setWatchdog(&watchdog.emplace());
     if (!app.applicationDidFinishLaunching()) {
         // As in a window: a game that did not launch would never end, so the run stops here
         // (a script's driver sees the error and fails at start-up).
         log::error("headless", "the application did not launch");
         if (!driver) return 1;
+    }
+    if (driver && monkey) {
+        Monkey player(*driver, std::stoull(o.monkeySeed), o.monkeyEvents, record);
+        if (!player.recordOpen()) {
+            std::fprintf(stderr, "%s: cannot write the monkey's record\n", record.c_str());
+            return 2;
+        }
+        return player.run();
     }
     if (driver) return driver->run(*script);
 

@@ -205,7 +205,7 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     CommandLine line = readCommandLine(args, scriptText);
     switch (line.outcome) {
     case CommandLine::Outcome::Help:
-        std::fputs(usageText(program_, flags_).c_str(), stdout);
+        std::printf("%s%s\n", usageText(program_, flags_).c_str(), screenList().c_str());
         return 0;
     case CommandLine::Outcome::Version:
         std::printf("%s %s\n", program_.c_str(), PELLAVINE_VERSION);
@@ -220,6 +220,8 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     o = line.options;
     if (o.assetRoot.empty()) o.assetRoot = defaultAssetRoot_;
     if (!o.scriptFile.empty() && !o.headless) return refuse("--script runs headless: add --headless", "");
+    if (!o.monkeySeed.empty() && (!o.headless || !o.scriptFile.empty()))
+        return refuse("--monkey runs headless, without a script: add --headless, drop --script", "");
     if (!o.playAnimation.empty() && o.viewFile.empty()) return refuse("--play needs --view", "");
     std::string error;
     if (configure_ && !configure_(o, error)) return refuse(error, "");

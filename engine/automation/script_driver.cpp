@@ -23,6 +23,7 @@
 #include "../core/view.h"
 #include "../platform/settings.h"
 #include "script_stage.h"
+#include "watchdog.h"
 
 namespace eng {
 namespace {
@@ -98,6 +99,15 @@ int ScriptDriver::run(const script::Script& script) {
     return status_;
 }
 
+bool ScriptDriver::perform(const script::Command& c) {
+    if (stopped_ || checkStopped()) return false;
+    current_ = &c;
+    execute(c);
+    bool goesOn = !stopped_ && !checkStopped();
+    current_ = nullptr;
+    return goesOn;
+}
+
 bool ScriptDriver::checkStopped() {
     if (stopped_) return true;
     if (log::errorCount() > errorsReported_) {
@@ -132,7 +142,12 @@ std::string ScriptDriver::where() const {
 bool ScriptDriver::advance() {
     if (stopped_) return false;
     stage_.stepFrame();
-    return !checkStopped();
+    if (checkStopped()) return false;
+    if (watchdog_) {
+        std::string fault = watchdog_->check();
+        if (!fault.empty()) fail("the watchdog: " + fault);
+    }
+    return !stopped_;
 }
 
 bool ScriptDriver::advanceFrames(double seconds) {
@@ -146,6 +161,7 @@ bool ScriptDriver::touch(TouchPhase phase, Vec2 design) {
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();
     Vec2 frame = view ? view->convertDesignToFrame(design) : design;
+    if (watchdog_) watchdog_->touched();
     director->getEventDispatcher()->dispatchTouch(phase, 0, design, frame);
     return !checkStopped();
 }
@@ -203,6 +219,7 @@ void ScriptDriver::execute(const script::Command& c) {
         return;
     }
     case Op::KeyBack: {
+        if (watchdog_) watchdog_->touched();
         EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
         dispatcher->dispatchKey(KeyCode::Back, true);
         if (checkStopped()) return;

@@ -17,6 +17,7 @@
 namespace eng {
 
 class ScriptStage;
+class Watchdog;
 
 class ScriptDriver {
 public:
@@ -27,6 +28,12 @@ public:
     ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     int run(const script::Script& script);
+    // One command, for drivers that make them up as they go (the monkey); false once the run
+    // has stopped. status() is the run's exit status so far.
+    bool perform(const script::Command& c);
+    int status() const { return status_; }
+    // Checked after every frame and told of every touch; a fault it sees fails the run.
+    void setWatchdog(Watchdog* watchdog) { watchdog_ = watchdog; }
 
 private:
     void execute(const script::Command& c);
@@ -58,6 +65,7 @@ private:
     std::vector<std::string> errorTexts_;     // every error line logged in the run
     size_t errorsReported_ = 0;
     const script::Command* current_ = nullptr;
+    Watchdog* watchdog_ = nullptr;
     bool stopped_ = false;
     int status_ = 0;
 };

@@ -133,6 +133,8 @@ public:
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Actions of targets that are not paused: whether anything on the stage still moves.
+    size_t getNumberOfRunningActions() const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     void update(float dt);

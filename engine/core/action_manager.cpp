@@ -197,6 +197,13 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     return el ? el->entries.size() - el->emptySlots : 0;
 }
 
+size_t ActionManager::getNumberOfRunningActions() const {
+    size_t n = 0;
+    for (const auto& [node, el] : impl_->byNode)
+        if (!el->paused) n += el->entries.size() - el->emptySlots;
+    return n;
+}
+
 void ActionManager::pauseTarget(Node* target) {
     if (auto* el = impl_->find(target)) el->paused = true;
 }
