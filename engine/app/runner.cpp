@@ -16,6 +16,7 @@
 #include "../core/scene.h"
 #include "../core/trace.h"
 #include "../core/view.h"
+#include "../platform/downloader.h"
 #include "../platform/file_utils.h"
 #include "../platform/host_channel.h"
 #include "../platform/settings.h"
@@ -130,6 +131,8 @@ void startServices(const RunOptions& o) {
         files->setWritablePath(o.dataDir);
     }
     UserDefault::getInstance()->open(files->getWritablePath() + "settings.sqlite");
+    if (size_t cut = Downloader::removeLeftovers(files->getWritablePath()))
+        log::info("runner", "removed %zu partial downloads of an earlier run", cut);
     UrlOpener::setMode(o.headless ? UrlOpener::Mode::RecordOnly : UrlOpener::Mode::Desktop);
     AudioEngine::getInstance()->init(!o.headless && !o.mute, o.verbose);
     if (o.headless) {

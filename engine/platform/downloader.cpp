@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include <fcntl.h>
@@ -29,6 +30,14 @@ std::string randomSuffix() {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(generator()));
     return text;
+}
+
+// Our temporary names: the destination, ".part-" and 16 hex digits.
+bool isTemporaryName(const std::string& name) {
+    constexpr size_t kDigits = 16;
+    size_t at = name.rfind(".part-");
+    if (at == std::string::npos || name.size() != at + 6 + kDigits) return false;
+    return name.find_first_not_of("0123456789abcdef", at + 6) == std::string::npos;
 }
 
 // One unit on its way. Until it is committed its bytes exist only in the temporary file, which
@@ -240,5 +249,19 @@ void Downloader::setConnectionTimeout(int seconds) { impl_->options.connectTimeo
 int Downloader::getConnectionTimeout() const { return impl_->options.connectTimeoutSeconds; }
 
 void Downloader::setDefaultMaxBytes(size_t bytes) { defaultMaxBytes = bytes; }
+
+size_t Downloader::removeLeftovers(const std::string& folder) {
+    size_t removed = 0;
+    std::error_code failed;
+    auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, options, failed);
+         !failed && it != std::filesystem::recursive_directory_iterator(); it.increment(failed)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && isTemporaryName(it->path().filename().string()) &&
+            std::filesystem::remove(it->path(), ignored))
+            ++removed;
+    }
+    return removed;
+}
 
 }  // namespace eng

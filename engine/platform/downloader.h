@@ -44,6 +44,9 @@ public:
 
     // The cap every new Downloader takes (a command-line setting).
     static void setDefaultMaxBytes(size_t bytes);
+    // Removes the temporary files that downloads cut off by a killed process left anywhere in
+    // the folder; called at every start. Answers how many went.
+    static size_t removeLeftovers(const std::string& folder);
 
 private:
     struct Impl;

@@ -219,6 +219,9 @@ struct UserDefault::Impl {
 
     void store(const std::string& key, Kind kind, std::string text) {
         ensureOpen();
+        // Traced before it is stored: whoever kills the process mid-write knows from the trace
+        // both the value the file may still hold and the one it may already hold.
+        trace::emit("setting", {{"key", key}, {"value", text}});
         auto it = cache.find(key);
         bool unchanged = it != cache.end() && it->second.kind == kind && it->second.text == text;
         if (db && !unchanged) {
@@ -230,7 +233,6 @@ struct UserDefault::Impl {
             sqlite3_clear_bindings(upsert);
             if (rc != SQLITE_DONE) fallBackToMemory("cannot write");
         }
-        trace::emit("setting", {{"key", key}, {"value", text}});
         cache[key] = Stored{kind, std::move(text)};
     }
 

@@ -195,7 +195,7 @@ TEST_F(DownloaderTest, CancellingOrDestroyingDropsUnitsWithoutCallbacks) {
 
 // Killing the process mid-body leaves the destination as it was: the bytes so far are only in
 // the temporary file.
-TEST_F(DownloaderTest, KillingTheProcessMidBodyLeavesTheOldFile) {
+TEST_F(DownloaderTest, KillingTheProcessMidBodyLeavesTheOldFileAndTheNextStartSweepsThePart) {
     server.route("/exitImage.png", {200, std::string(kCap / 2, 'n'), LocalServer::Behaviour::StallMidBody});
     std::string destination = dir / "exitImage.png";
     test::writeFile(destination, "the old picture");
@@ -224,6 +224,12 @@ TEST_F(DownloaderTest, KillingTheProcessMidBodyLeavesTheOldFile) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(written) << "the child never wrote the first half";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(test::readFile(destination), "the old picture");
+
+    // The next start sweeps the cut-off body away, and nothing else.
+    test::writeFile(dir / "notes.part-of-a-name", "kept");
+    EXPECT_EQ(Downloader::removeLeftovers(dir.path()), 1u);
+    EXPECT_TRUE(leftovers() == std::vector<std::string>{dir / "notes.part-of-a-name"});
     EXPECT_EQ(test::readFile(destination), "the old picture");
 }
 
