@@ -46,11 +46,6 @@ public:
     mutable std::function<void(void*)> releaseDevice;
 
 private:
-    bool withinLimits(const std::string& file, int width, int height);
-    bool headerWithinLimits(const std::string& file, const std::string& path);
-
-    int maxSide_ = kDefaultMaxSide;
-    long long maxPixels_ = kDefaultMaxPixels;
     std::string key_;
     mutable SDL_Surface* surface_ = nullptr;
     PixelSource source_;
@@ -83,6 +78,12 @@ public:
     static constexpr long long kDefaultMaxPixels = 4096LL * 4096LL;
 
 private:
+    bool withinLimits(const std::string& file, int width, int height);
+    bool headerWithinLimits(const std::string& file, const std::string& path);
+
+    int maxSide_ = kDefaultMaxSide;
+    long long maxPixels_ = kDefaultMaxPixels;
+
     std::shared_ptr<Texture> keep(const std::string& file, const std::string& path, SDL_Surface* surface);
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;

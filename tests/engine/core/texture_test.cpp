@@ -129,6 +129,25 @@ TEST_F(TextureCacheTest, APictureWhoseChunksRunPastItsEndIsRefused) {
     log::resetErrorCount();
 }
 
+// Found by fuzzing: a JPEG's first bytes with "<svg" inside were handed to another kind's
+// loader, which leaked. Only the loader of the kind the header names reads a picture.
+TEST_F(TextureCacheTest, APictureIsReadOnlyByTheLoaderOfItsKind) {
+    const unsigned char bytes[] = {0xff, 0xd8, 0xff, 0xc3, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07,
+                                   0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, '<',
+                                   's',  'v',  'g',  0x07, 0x07, 0x07, '%',  0,    0,    0,    0,    0,    0};
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>";
+    const std::string cases[] = {std::string(reinterpret_cast<const char*>(bytes), sizeof bytes), svg};
+    int n = 0;
+    for (const std::string& picture : cases) {
+        std::string path = (dir / ("odd" + std::to_string(n++) + ".png")).string();
+        std::ofstream(path, std::ios::binary) << picture;
+        log::resetErrorCount();
+        EXPECT_TRUE(cache().addImage(path)->isPlaceholder()) << path;
+        EXPECT_EQ(log::errorCount(), 1u) << path;
+    }
+    log::resetErrorCount();
+}
+
 TEST_F(TextureCacheTest, AnImageThatAppearsLaterIsPickedUp) {
     std::string path = (dir / "late.png").string();
     EXPECT_TRUE(cache().addImage(path)->isPlaceholder());
