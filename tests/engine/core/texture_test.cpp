@@ -106,45 +106,39 @@ TEST_F(TextureCacheTest, APictureOverTheLimitsIsRefusedBeforeItIsDecoded) {
     log::resetErrorCount();
 }
 
-// Found by fuzzing: a chunk claiming 100 MB in a 115-byte picture (or a download cut off) kept
-// the decoder checksumming nothing for seconds.
-TEST_F(TextureCacheTest, APictureWhoseChunksRunPastItsEndIsRefused) {
+// Found by fuzzing, each: a chunk claiming 100 MB in a 115-byte picture (or a download cut off)
+// kept the decoder checksumming nothing for seconds; a JPEG's first bytes with "<svg" inside
+// reached another kind's loader, which leaked. Only whole PNG and JPEG files are read, each by
+// its own loader.
+TEST_F(TextureCacheTest, PicturesThatCannotBeReadSafelyAreRefused) {
     std::string whole = writePng("whole.png", 64, 96);
-    std::string bytes;
+    std::string png;
     {
         std::ifstream in(whole, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        png.assign(std::istreambuf_iterator<char>(in), {});
     }
-    const std::string bogus("\x06\x00\x00\x06" "bKGD\x00\xff", 10);
-    const std::string cases[] = {bytes.substr(0, 33) + bogus + bytes.substr(33), bytes.substr(0, bytes.size() - 20)};
+    const unsigned char jpegWithSvg[] = {0xff, 0xd8, 0xff, 0xc3, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07,
+                                         0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, '<',
+                                         's',  'v',  'g',  0x07, 0x07, 0x07, '%',  0,    0,    0,    0,    0,    0};
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a chunk past the end",
+         png.substr(0, 33) + std::string("\x06\x00\x00\x06" "bKGD\x00\xff", 10) + png.substr(33)},
+        {"cut off", png.substr(0, png.size() - 20)},
+        {"a JPEG header over other bytes", std::string(reinterpret_cast<const char*>(jpegWithSvg), sizeof jpegWithSvg)},
+        {"another kind", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"},
+    };
     int n = 0;
-    for (const std::string& broken : cases) {
-        std::string path = (dir / ("broken" + std::to_string(n++) + ".png")).string();
-        std::ofstream(path, std::ios::binary) << broken;
+    for (const auto& c : cases) {
+        std::string path = (dir / ("refused" + std::to_string(n++) + ".png")).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
         log::resetErrorCount();
-        EXPECT_TRUE(cache().addImage(path)->isPlaceholder()) << path;
-        EXPECT_EQ(log::errorCount(), 1u) << path;
+        EXPECT_TRUE(cache().addImage(path)->isPlaceholder()) << c.what;
+        EXPECT_EQ(log::errorCount(), 1u) << c.what;
     }
     EXPECT_FALSE(cache().addImage(whole)->isPlaceholder());
-    log::resetErrorCount();
-}
-
-// Found by fuzzing: a JPEG's first bytes with "<svg" inside were handed to another kind's
-// loader, which leaked. Only the loader of the kind the header names reads a picture.
-TEST_F(TextureCacheTest, APictureIsReadOnlyByTheLoaderOfItsKind) {
-    const unsigned char bytes[] = {0xff, 0xd8, 0xff, 0xc3, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07,
-                                   0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, '<',
-                                   's',  'v',  'g',  0x07, 0x07, 0x07, '%',  0,    0,    0,    0,    0,    0};
-    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>";
-    const std::string cases[] = {std::string(reinterpret_cast<const char*>(bytes), sizeof bytes), svg};
-    int n = 0;
-    for (const std::string& picture : cases) {
-        std::string path = (dir / ("odd" + std::to_string(n++) + ".png")).string();
-        std::ofstream(path, std::ios::binary) << picture;
-        log::resetErrorCount();
-        EXPECT_TRUE(cache().addImage(path)->isPlaceholder()) << path;
-        EXPECT_EQ(log::errorCount(), 1u) << path;
-    }
     log::resetErrorCount();
 }
 
