@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes what comes from outside: the host's bridge text, particle definitions, scene files,
-# input scripts and pictures, each with libFuzzer under the address and undefined-behaviour
-# sanitizers, seeded from the asset tree and the tests.
+# Fuzzes what comes from outside: the host's bridge text, the promotion server's two texts,
+# particle definitions, scene files, input scripts and pictures, each with libFuzzer under the
+# address and undefined-behaviour sanitizers, seeded from the asset tree and the tests.
 #
 #   scripts/fuzz.sh [SECONDS [TARGET...]]     each target for SECONDS (default 30)
 #   scripts/fuzz.sh 3600                      the long run
@@ -16,7 +16,7 @@ scripts/install-deps.sh > /dev/null
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(bridge particle scene script texture)
+[ ${#targets[@]} -gt 0 ] || targets=(bridge promotion particle scene script texture)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLAVINE_FUZZ=ON \
   > /dev/null
@@ -29,6 +29,7 @@ assets=build-fuzz/runtime-assets
 seeds_of() {
   case "$1" in
     bridge) echo fuzz/seeds/bridge ;;
+    promotion) echo fuzz/seeds/promotion ;;
     particle) find "$assets" -name '*.plist' ;;
     scene) find "$assets" -name '*.csb' ;;
     script) find tests/scripts tests/engine/automation -name '*.pvs' ;;

@@ -75,7 +75,7 @@ void exitMenu::onEnter() {
 
 // The banner goes back over the screen, unless the loading overlay covers it.
 void exitMenu::fitScreenForBanner() {
-    send("showAd");
+    showBannerWhenFitted();
     setSceneScale(screenLayer);
     if (overlayOpen) {
         send("hideAd");
