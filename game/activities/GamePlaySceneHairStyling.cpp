@@ -108,7 +108,7 @@ bool GamePlaySceneHairStyling::takePhoto() {
 
 void GamePlaySceneHairStyling::work(int t, int k) {
     touchBlocked = true;
-    locks[k]->setColor(eng::Color3B(130, 130, 130));
+    locks[k]->setColor(eng::Color3B{130, 130, 130});
     toolNodes[t]->runAction(act::moveTo(kGlide, kToolHomes[t]));
     switch (t) {
     case Scissors:
@@ -149,7 +149,7 @@ std::string GamePlaySceneHairStyling::lockPicture(int k, bool curled) const {
 
 void GamePlaySceneHairStyling::restyle(int t, int k) {
     if (t == Scissors) stopAllEffect();
-    locks[k]->setColor(eng::Color3B(255, 255, 255));
+    locks[k]->setColor(eng::Color3B{255, 255, 255});
     switch (t) {
     case Scissors: shortLock[k] = true; break;
     case Spray: shortLock[k] = false; break;
