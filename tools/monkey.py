@@ -28,8 +28,9 @@ LAUNCH = "launch"  # no --start: the real launch, policy and splash first
 
 
 def screens_of(binary):
-    help_text = subprocess.run([binary, "--help"], capture_output=True, text=True).stdout
-    match = re.search(r"The screens: (.*)\.", help_text)
+    # A screen that does not exist is refused with the list of those that do.
+    refusal = subprocess.run([binary, "--headless", "--start", "?"], capture_output=True, text=True).stderr
+    match = re.search(r"The screens: (.*)\.", refusal)
     return match.group(1).split(", ") if match else []
 
 

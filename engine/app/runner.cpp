@@ -208,7 +208,7 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     CommandLine line = readCommandLine(args, scriptText);
     switch (line.outcome) {
     case CommandLine::Outcome::Help:
-        std::printf("%s%s\n", usageText(program_, flags_).c_str(), screenList().c_str());
+        std::fputs(usageText(program_, flags_).c_str(), stdout);
         return 0;
     case CommandLine::Outcome::Version:
         std::printf("%s %s\n", program_.c_str(), PELLAVINE_VERSION);

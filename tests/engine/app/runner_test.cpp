@@ -60,7 +60,6 @@ TEST(Runner, HelpListsTheGameFlagsAndVersionNamesTheBuild) {
         EXPECT_EQ(help.status, 0);
         EXPECT_NE(help.out.find("--host-mode M"), std::string::npos) << help.out;
         EXPECT_NE(help.out.find("--script FILE"), std::string::npos) << help.out;
-        EXPECT_NE(help.out.find("The screens: MainMenu.\n"), std::string::npos) << help.out;
     }
 
     Outcome version = runWith({"--version"});
