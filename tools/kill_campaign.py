@@ -53,6 +53,9 @@ def read_table(path):
     db = sqlite3.connect(path)
     try:
         integrity = db.execute("PRAGMA integrity_check").fetchone()[0]
+        # Killed between making the file and making its table: an empty table, as the game reads it.
+        if not db.execute("SELECT name FROM sqlite_master WHERE name = 'settings'").fetchone():
+            return integrity, {}
         rows = {key: value for key, _, value in db.execute("SELECT key, type, value FROM settings")}
     except sqlite3.DatabaseError as error:
         return "unreadable: %s" % error, {}
