@@ -14,6 +14,6 @@ jobs=$(nproc)
 echo "== fuzz =="
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 echo "== monkey =="
-/usr/bin/python3 tools/monkey.py --binary build-asan/game/pellavine --seeds 1 --events 200 --jobs "$jobs"
+/usr/bin/python3 tools/monkey.py --binary build-asan/game/pellavine --seeds 1 --events 200 --jobs "$jobs" --shrink-seconds 30
 echo "== kill campaign =="
 /usr/bin/python3 tools/kill_campaign.py --binary build/game/pellavine --kills 60 --jobs "$jobs"

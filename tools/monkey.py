@@ -54,7 +54,10 @@ def base_command(binary, start, mode, data_dir):
 
 def environment():
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
+    # Leak detection stays off: the frames the monkey draws go through Mesa's GL driver, whose own
+    # allocations LeakSanitizer reports as leaks (the frame-drawing tests run the same way); every
+    # other sanitizer check stays on.
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
     return env
 
