@@ -155,13 +155,13 @@ Runner::Runner(std::string programName) : program_(std::move(programName)) {}
 void Runner::addFlag(const std::string& flag, const std::string& defaultValue, const std::string& metavar,
                      const std::string& help) {
     // A flag registered without a metavar is a switch that takes no value.
-    FlagSpec spec{flag, defaultValue, metavar, help};
+    FlagSpec entry{flag, defaultValue, metavar, help};
     for (FlagSpec& f : flags_)
         if (f.name == flag) {
-            f = std::move(spec);
+            f = std::move(entry);
             return;
         }
-    flags_.push_back(std::move(spec));
+    flags_.push_back(std::move(entry));
 }
 
 void Runner::addScreen(const std::string& className, ScreenFactory factory) {
