@@ -12,7 +12,8 @@
 #                         [TRACE_MATCH regex...]    (each must match the trace)
 #                         [TRACE_LACKS regex...]    (none may match the trace)
 #                         [OUTPUT_FILE file]        (must exist after the run; removed before)
-#                         [ENVIRONMENT VAR=value...])
+#                         [ENVIRONMENT VAR=value...]
+#                         [WINDOW])                 (in a real window under xvfb-run, at the frame pace)
 #
 # Every tests/scripts/**/*.pvs whose first line is "#! ARGS..." is registered with the pellavine
 # binary and those arguments, as script_<path with / as _>. Arguments holding "@PROMO_SERVER@"
@@ -23,7 +24,7 @@
 set(PELLAVINE_SCRIPT_RUNNER ${CMAKE_CURRENT_LIST_DIR}/engine/automation/run_script.cmake)
 
 function(pellavine_script_test)
-  cmake_parse_arguments(PARSE_ARGV 0 S "" "NAME;SCRIPT;BINARY;EXIT_CODE;OUTPUT_FILE"
+  cmake_parse_arguments(PARSE_ARGV 0 S "WINDOW" "NAME;SCRIPT;BINARY;EXIT_CODE;OUTPUT_FILE"
                         "ARGS;LABELS;STDERR_MATCH;STDERR_LACKS;TRACE_MATCH;TRACE_LACKS;ENVIRONMENT;LAUNCHER")
   if(NOT S_NAME OR NOT S_SCRIPT)
     message(FATAL_ERROR "pellavine_script_test needs NAME and SCRIPT")
@@ -55,6 +56,9 @@ function(pellavine_script_test)
   script_setting(ASSETS "${PELLAVINE_ASSET_DIR}")
   script_setting(EXIT_CODE "${S_EXIT_CODE}")
   script_setting(OUTPUT_FILE "${S_OUTPUT_FILE}")
+  if(S_WINDOW)
+    script_setting(WINDOW_RUNNER "${XVFB_RUN}")
+  endif()
   foreach(list ARGS STDERR_MATCH STDERR_LACKS TRACE_MATCH TRACE_LACKS LAUNCHER)
     string(APPEND content "set(${list})\n")
     foreach(item IN LISTS S_${list})
@@ -151,3 +155,15 @@ pellavine_script_test(NAME cli_quiet_console SCRIPT ${CLI_SCRIPTS}/flagged.pvs
   STDERR_LACKS [=[\[debug\]]=] [=[\[info\]]=] TRACE_MATCH [["level":"debug"]])
 pellavine_script_test(NAME cli_verbose SCRIPT ${CLI_SCRIPTS}/flagged.pvs ARGS --verbose
   STDERR_MATCH [=[\[debug\] main: native library loaded: starting the game]=])
+
+# One flow in a real window at the frame pace, as a player sees it, with its frame statistics.
+# Mesa's GL driver leaks under LeakSanitizer, so it stays out of the sanitizer run like the
+# window probe.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  pellavine_script_test(NAME script_in_window_menu_play_to_map
+    SCRIPT ${CMAKE_CURRENT_LIST_DIR}/scripts/menu_play_to_map.pvs WINDOW
+    ARGS --frame 320x480 --stats ${CMAKE_BINARY_DIR}/script-data/window-stats.json
+    OUTPUT_FILE ${CMAKE_BINARY_DIR}/script-data/window-stats.json
+    ENVIRONMENT SDL_VIDEODRIVER=x11 LABELS no-sanitizer)
+endif()

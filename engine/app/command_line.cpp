@@ -49,6 +49,7 @@ bool applyEngineValue(RunOptions& o, const std::string& flag, const std::string&
     else if (flag == "--start") o.startScreen = value;
     else if (flag == "--script") o.scriptFile = value;
     else if (flag == "--trace") o.traceFile = value;
+    else if (flag == "--stats") o.statsFile = value;
     else if (flag == "--view") o.viewFile = value;
     else if (flag == "--play") o.playAnimation = value;
     else if (flag == "--assets") o.assetRoot = value;
@@ -79,9 +80,10 @@ const std::vector<FlagSpec>& engineFlags() {
         {"--frame", "", "WxH", "the frame size in pixels (headless default 640x960)"},
         {"--data-dir", "", "DIR", "the writable folder (settings, photo, downloads)"},
         {"--start", "", "SCREEN", "run this screen first instead of the launch screens"},
-        {"--script", "", "FILE", "drive the game with this input script (with --headless)"},
+        {"--script", "", "FILE", "drive the game with this input script (in a window: at the frame pace)"},
         {"--shots-dir", "", "DIR", "where a script's shots go (default: beside the trace)"},
         {"--trace", "", "FILE|-", "write the trace as JSON lines to FILE (- for standard output)"},
+        {"--stats", "", "FILE", "write the frame statistics to FILE as JSON at exit"},
         {"--view", "", "FILE", "show one scene file instead of the game"},
         {"--play", "", "ANIMATION", "with --view: play this animation looped"},
         {"--assets", "", "DIR", "the root of the asset tree"},

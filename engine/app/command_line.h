@@ -21,6 +21,7 @@ struct RunOptions {
     std::string scriptFile;       // --script
     std::string shotsDir;         // --shots-dir
     std::string traceFile;        // --trace (- for stdout)
+    std::string statsFile;        // --stats: the frame statistics written there at exit
     std::string viewFile;         // --view
     std::string playAnimation;    // --play
     std::string monkeySeed;       // --monkey SEED: a seeded hostile player instead of a script

@@ -1,5 +1,6 @@
-// Events, one Director frame, draw, captures, then sleep until the next frame
-// is due. This loop is the one place that reads the wall clock, only to pace frames.
+// Events (or a script's commands), one Director frame, draw when something changed, captures,
+// present, then sleep until the next frame is due. This loop is the one place that reads the
+// wall clock, only to pace frames.
 #include "desktop_loop.h"
 
 #include <SDL.h>
@@ -7,7 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "../automation/script.h"
+#include "../automation/script_driver.h"
+#include "../automation/script_stage.h"
+#include "../automation/watchdog.h"
 #include "../core/application.h"
 #include "../core/director.h"
 #include "../core/log.h"
@@ -15,6 +21,8 @@
 #include "../input/event_dispatcher.h"
 #include "../platform/file_utils.h"
 #include "../render/renderer.h"
+#include "frame_stats.h"
+#include "headless_loop.h"
 #include "runner.h"
 
 namespace eng {
@@ -39,12 +47,18 @@ void defaultWindowSize(int& width, int& height) {
     }
 }
 
-class DesktopLoop {
+// Plays the game in the window, or a script at the frame pace with its touches shown.
+class DesktopLoop : public ScriptStage {
 public:
-    DesktopLoop(Application& app, SDL_Window* window, Renderer& renderer)
-        : app_(app), window_(window), renderer_(renderer) {}
+    DesktopLoop(Application& app, DesktopWindow& window, bool scripted)
+        : app_(app), window_(window.window()), renderer_(window.renderer()), scripted_(scripted) {}
 
     void run();
+    void syncFrameSize();
+    void stepFrame() override;
+    bool saveShot(const std::string& file, std::string& error) override;
+    void inputComing() override;
+    void touched(TouchPhase phase, Vec2 design) override;
 
 private:
     void handle(const SDL_Event& e);
@@ -52,41 +66,94 @@ private:
     void touch(TouchPhase phase, int windowX, int windowY);
     void enterBackground();
     void enterForeground();
-    void syncFrameSize();
     void toggleFullscreen();
+    void waitForNextFrame();
 
     Application& app_;
     SDL_Window* window_;
     Renderer& renderer_;
+    bool scripted_;
     FrameBox box_;  // in output pixels
     bool pressed_ = false;
     bool background_ = false;
+    bool mustDraw_ = true;  // something outside the stage's own steps changed the picture
+    double nextFrame_ = -1;
+    // A scripted finger: shown while down and for a few frames after it lifts.
+    bool fingerDown_ = false;
+    int fingerLinger_ = 0;
+    Vec2 finger_;
 };
 
 void DesktopLoop::run() {
     Director* director = Director::getInstance();
-    syncFrameSize();
-    double nextFrame = double(SDL_GetTicks64());
-    while (!director->isEnding()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
-        if (director->isEnding()) break;
-        director->mainLoop();
-        if (director->isEnding()) break;
-        renderer_.drawFrame();
-        ScreenCapture::fulfilPending(renderer_);
+    while (!director->isEnding()) stepFrame();
+}
 
-        double interval = std::max(director->getAnimationInterval(), 0.001) * 1000.0;
-        nextFrame += interval;
-        double now = double(SDL_GetTicks64());
-        if (nextFrame > now)
-            SDL_Delay(Uint32(nextFrame - now));
-        else if (now - nextFrame > 4 * interval)
-            nextFrame = now;  // far behind (a breakpoint, a slow frame): do not race to catch up
+void DesktopLoop::stepFrame() {
+    Director* director = Director::getInstance();
+    FrameStats& stats = frameStats();
+    stats.beginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (director->isEnding()) return;
+    director->mainLoop();
+    if (director->isEnding()) return;
+
+    bool fingerShown = fingerDown_ || fingerLinger_ > 0;
+    if (fingerLinger_ > 0 && --fingerLinger_ == 0) mustDraw_ = true;
+    // A frame in which nothing moved is already on the screen.
+    bool draw = mustDraw_ || director->didLastStepChangeStage() || ScreenCapture::hasPending();
+    if (draw) {
+        renderer_.showTouch(fingerShown, finger_);
+        renderer_.draw();
+        ScreenCapture::fulfilPending(renderer_);
+        renderer_.present();
+        mustDraw_ = false;
     }
+    Renderer::FrameCost cost = renderer_.lastFrameCost();
+    stats.endFrame(draw ? &cost : nullptr);
+    waitForNextFrame();
+}
+
+void DesktopLoop::waitForNextFrame() {
+    double interval = std::max(Director::getInstance()->getAnimationInterval(), 0.001) * 1000.0;
+    double now = double(SDL_GetTicks64());
+    if (nextFrame_ < 0) nextFrame_ = now;
+    nextFrame_ += interval;
+    if (nextFrame_ > now)
+        SDL_Delay(Uint32(nextFrame_ - now));
+    else if (now - nextFrame_ > 4 * interval)
+        nextFrame_ = now;  // far behind (a breakpoint, a slow frame): do not race to catch up
+}
+
+// A shot is the stage as a headless run would write it: without the finger. It is not
+// presented; the next frame draws over it.
+bool DesktopLoop::saveShot(const std::string& file, std::string& error) {
+    renderer_.showTouch(false);
+    renderer_.draw();
+    bool ok = renderer_.savePNG(file);
+    mustDraw_ = true;
+    if (!ok) error = "cannot write the shot " + file;
+    return ok;
+}
+
+void DesktopLoop::inputComing() {
+    frameStats().beginFrame();
+    mustDraw_ = true;
+}
+
+void DesktopLoop::touched(TouchPhase phase, Vec2 design) {
+    inputComing();
+    finger_ = design;
+    fingerDown_ = phase == TouchPhase::Began || phase == TouchPhase::Moved;
+    fingerLinger_ = fingerDown_ ? 0 : 6;
 }
 
 void DesktopLoop::handle(const SDL_Event& e) {
+    // A scripted run plays its own touches and keys only.
+    bool input = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONUP ||
+                 e.type == SDL_KEYUP;
+    if (input && scripted_) return;
     switch (e.type) {
     case SDL_QUIT:
         Director::getInstance()->end();
@@ -115,6 +182,7 @@ void DesktopLoop::handle(const SDL_Event& e) {
     case SDL_KEYUP:
         // A phone's back key reports its press and release together as it is let go.
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE) {
+            mustDraw_ = true;
             EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
             dispatcher->dispatchKey(KeyCode::Back, true);
             dispatcher->dispatchKey(KeyCode::Back, false);
@@ -126,6 +194,7 @@ void DesktopLoop::handle(const SDL_Event& e) {
 }
 
 void DesktopLoop::handleWindow(const SDL_WindowEvent& e) {
+    mustDraw_ = true;  // exposed, resized, shown again: the picture must be drawn anew
     switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         syncFrameSize();
@@ -171,6 +240,7 @@ void DesktopLoop::touch(TouchPhase phase, int windowX, int windowY) {
         pressed_ = false;
         return;
     }
+    mustDraw_ = true;
     Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, 0, view->convertFrameToDesign(frame), frame);
 }
 
@@ -260,45 +330,62 @@ bool canShowWindows(std::string& why) {
     return true;
 }
 
-int runDesktop(Application& app, const RunOptions& options, const WindowLook& look) {
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const RunOptions& options, const WindowLook& look) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error("desktop", "cannot start video: %s", SDL_GetError());
-        return 1;
+        return nullptr;
     }
+    std::unique_ptr<DesktopWindow> w(new DesktopWindow());
     int width = options.frameWidth, height = options.frameHeight;
     if (width <= 0 || height <= 0) defaultWindowSize(width, height);
-
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window =
-        SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window) {
+    w->window_ = SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!w->window_) {
         log::error("desktop", "cannot open a %dx%d window: %s", width, height, SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+        return nullptr;
     }
-    setIcon(window, look.iconFile);
-    int status = 1;
-    {
-        std::unique_ptr<Renderer> renderer = Renderer::createForWindow(window);
-        if (renderer) {
-            // The launch already sees the frame the loop will keep: the box inside the window.
-            int outputWidth = width, outputHeight = height;
-            SDL_GetRendererOutputSize(renderer->sdlRenderer(), &outputWidth, &outputHeight);
-            FrameBox box = letterbox(outputWidth, outputHeight, kDesignWidth, kDesignHeight);
-            GLView::setDefaultFrameSize(float(box.width), float(box.height));
-            if (app.applicationDidFinishLaunching()) {
-                DesktopLoop(app, window, *renderer).run();
-                status = 0;
-            } else {
-                log::error("desktop", "the application did not launch");
-            }
-        }
-    }
-    SDL_DestroyWindow(window);
+    w->renderer_ = Renderer::createForWindow(w->window_);
+    if (!w->renderer_) return nullptr;
+    // The first screen is black: show it now, while audio and the game start behind it.
+    SDL_Renderer* r = w->renderer_->sdlRenderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    frameStats().firstFrameShown();
+    return w;
+}
+
+DesktopWindow::~DesktopWindow() {
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return status;
+}
+
+int runDesktop(Application& app, const RunOptions& options, DesktopWindow& window, const WindowLook& look,
+               const script::Script* script) {
+    setIcon(window.window(), look.iconFile);
+    // The launch already sees the frame the loop will keep: the box inside the window.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(window.renderer().sdlRenderer(), &outputWidth, &outputHeight);
+    FrameBox box = letterbox(outputWidth, outputHeight, kDesignWidth, kDesignHeight);
+    GLView::setDefaultFrameSize(float(box.width), float(box.height));
+
+    DesktopLoop loop(app, window, script != nullptr);
+    std::optional<Watchdog> watchdog;
+    std::optional<ScriptDriver> driver;
+    // Made before the launch, so that the events of the start-up count.
+    if (script) driver.emplace(loop, options.scriptFile, scriptShotsFolder(options));
+    if (driver && options.watch) driver->setWatchdog(&watchdog.emplace());
+    if (!launchCountedAsBuild(app)) {
+        log::error("desktop", "the application did not launch");
+        if (!driver) return 1;  // a script's driver sees the error and fails at start-up
+    }
+    loop.syncFrameSize();
+    if (driver) return driver->run(*script);
+    loop.run();
+    return 0;
 }
 
 }  // namespace eng

@@ -19,6 +19,7 @@
 #include "../core/view.h"
 #include "../platform/network_activity.h"
 #include "../render/renderer.h"
+#include "frame_stats.h"
 #include "runner.h"
 
 namespace eng {
@@ -64,11 +65,13 @@ void HeadlessStage::awaitNetwork() {
 }
 
 void HeadlessStage::stepFrame() {
-    awaitNetwork();
+    awaitNetwork();  // waiting for the network is not the frame's own work
+    FrameStats& stats = frameStats();
+    stats.beginFrame();
     Director* director = Director::getInstance();
     director->step(static_cast<float>(director->getAnimationInterval()));
     bool capturing = ScreenCapture::hasPending();
-    if (!drawEveryFrame_ && !capturing) return;
+    if (!drawEveryFrame_ && !capturing) return stats.endFrame(nullptr);
 
     bool firstFailure = rendererError_.empty();
     std::string error;
@@ -77,26 +80,29 @@ void HeadlessStage::stepFrame() {
         // A capture that can never be taken would leave the game waiting; say so once, as an
         // error, so that a scripted run fails instead of hanging.
         if (firstFailure) log::error("headless", "cannot draw: %s", error.c_str());
-        return;
+        return stats.endFrame(nullptr);
     }
-    r->drawFrame();
+    r->draw();
     if (capturing) ScreenCapture::fulfilPending(*r);
+    r->present();
+    Renderer::FrameCost cost = r->lastFrameCost();
+    stats.endFrame(&cost);
+    stats.firstFrameShown();
 }
+
+void HeadlessStage::inputComing() { frameStats().beginFrame(); }
 
 bool HeadlessStage::saveShot(const std::string& file, std::string& error) {
     Renderer* r = renderer(error);
     if (!r) return false;
-    r->drawFrame();
-    if (!r->savePNG(file)) {
-        error = "cannot write the shot " + file;
-        return false;
-    }
-    return true;
+    r->draw();
+    bool ok = r->savePNG(file);  // read before the present: no second drawing
+    r->present();
+    if (!ok) error = "cannot write the shot " + file;
+    return ok;
 }
 
-namespace {
-
-std::string shotsFolder(const RunOptions& o) {
+std::string scriptShotsFolder(const RunOptions& o) {
     if (!o.shotsDir.empty()) {
         std::error_code ignored;  // a folder that cannot be made fails the shot, by name
         std::filesystem::create_directories(o.shotsDir, ignored);
@@ -106,18 +112,16 @@ std::string shotsFolder(const RunOptions& o) {
     return std::filesystem::path(o.traceFile).parent_path().string();
 }
 
-}  // namespace
-
 int runHeadless(Application& app, const RunOptions& o, const script::Script* script) {
     HeadlessStage stage(o.drawEveryFrame);
     std::optional<ScriptDriver> driver;
     const bool monkey = !o.monkeySeed.empty();
     const std::string record = o.recordFile.empty() ? "monkey-" + o.monkeySeed + ".pvs" : o.recordFile;
     // Made before the launch, so that the events of the start-up count.
-    if (script || monkey) driver.emplace(stage, monkey ? record : o.scriptFile, shotsFolder(o));
+    if (script || monkey) driver.emplace(stage, monkey ? record : o.scriptFile, scriptShotsFolder(o));
     std::optional<Watchdog> watchdog;
     if (driver && (o.watch || monkey)) driver->setWatchdog(&watchdog.emplace());
-    if (!app.applicationDidFinishLaunching()) {
+    if (!launchCountedAsBuild(app)) {
         // As in a window: a game that did not launch would never end, so the run stops here
         // (a script's driver sees the error and fails at start-up).
         log::error("headless", "the application did not launch");

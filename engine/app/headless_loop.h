@@ -31,6 +31,7 @@ public:
     void stepFrame() override;
     // Draws the stage as it stands and writes it as a PNG (relative to the current folder).
     bool saveShot(const std::string& file, std::string& error) override;
+    void inputComing() override;
 
 private:
     // Made on first use and kept for the run; null (with the reason) when it cannot be made.
@@ -44,8 +45,11 @@ private:
     std::string rendererError_;
 };
 
+// Where a script's shots go: --shots-dir, else beside the trace file ("" the current folder).
+std::string scriptShotsFolder(const RunOptions& options);
+
 // Launches the application and runs it headless, driven by the script when there is one, until
-// it ends; the exit status. A script's shots go to --shots-dir, else beside the trace file.
+// it ends; the exit status.
 int runHeadless(Application& app, const RunOptions& options, const script::Script* script);
 
 }  // namespace eng

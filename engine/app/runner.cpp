@@ -22,6 +22,7 @@
 #include "../platform/settings.h"
 #include "../platform/url_opener.h"
 #include "desktop_loop.h"
+#include "frame_stats.h"
 #include "headless_loop.h"
 #include "viewer_app.h"
 
@@ -222,7 +223,6 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     RunOptions& o = state().options;
     o = line.options;
     if (o.assetRoot.empty()) o.assetRoot = defaultAssetRoot_;
-    if (!o.scriptFile.empty() && !o.headless) return refuse("--script runs headless: add --headless", "");
     if (!o.monkeySeed.empty() && (!o.headless || !o.scriptFile.empty()))
         return refuse("--monkey runs headless, without a script: add --headless, drop --script", "");
     if (!o.playAnimation.empty() && o.viewFile.empty()) return refuse("--play needs --view", "");
@@ -244,6 +244,8 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
 
     log::resetErrorCount();
     log::setConsoleLevel(o.verbose ? log::Level::Debug : log::Level::Warn);
+    std::unique_ptr<DesktopWindow> window;
+    if (!o.headless && !(window = DesktopWindow::open(o, look_))) return 1;
     startServices(o);
     std::unique_ptr<Application> app;
     if (o.viewFile.empty()) {
@@ -262,13 +264,18 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     if (app && o.headless) {
         status = runHeadless(*app, o, o.scriptFile.empty() ? nullptr : &script);
     } else if (app) {
-        status = runDesktop(*app, o, look_);
-        if (Director::getInstance()->isEnding()) trace::emit("quit", {{"status", int64_t{status}}});
+        status = runDesktop(*app, o, *window, look_, o.scriptFile.empty() ? nullptr : &script);
+        // A script's driver traces the quit itself.
+        if (o.scriptFile.empty() && Director::getInstance()->isEnding())
+            trace::emit("quit", {{"status", int64_t{status}}});
     } else {
         std::fprintf(stderr, "%s: the application could not be made\n", program_.c_str());
     }
     stopServices();
     app.reset();
+    window.reset();
+    if (!o.statsFile.empty() && !frameStats().write(o.statsFile))
+        std::fprintf(stderr, "%s: cannot write the statistics to %s\n", program_.c_str(), o.statsFile.c_str());
     return status;
 }
 

@@ -162,6 +162,7 @@ bool ScriptDriver::touch(TouchPhase phase, Vec2 design) {
     GLView* view = director->getOpenGLView();
     Vec2 frame = view ? view->convertDesignToFrame(design) : design;
     if (watchdog_) watchdog_->touched();
+    stage_.touched(phase, design);
     director->getEventDispatcher()->dispatchTouch(phase, 0, design, frame);
     return !checkStopped();
 }
@@ -221,6 +222,7 @@ void ScriptDriver::execute(const script::Command& c) {
     case Op::KeyBack: {
         if (watchdog_) watchdog_->touched();
         EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+        stage_.inputComing();
         dispatcher->dispatchKey(KeyCode::Back, true);
         if (checkStopped()) return;
         dispatcher->dispatchKey(KeyCode::Back, false);

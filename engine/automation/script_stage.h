@@ -1,8 +1,11 @@
-// What a script drives: the stage its commands step and photograph. The headless loop is one;
-// the driver knows no more of it than this.
+// What a script drives: the stage its commands step and photograph (the headless loop, or a
+// window at the frame pace); the driver knows no more of it than this.
 #pragma once
 
 #include <string>
+
+#include "../core/math.h"
+#include "../input/event_dispatcher.h"
 
 namespace eng {
 
@@ -13,6 +16,10 @@ public:
     virtual void stepFrame() = 0;
     // Draws the stage as it stands and writes it as a PNG.
     virtual bool saveShot(const std::string& file, std::string& error) = 0;
+    // A touch or key the script is about to give. Its handling belongs to the next frame's
+    // work, as a window's input does; a stage may also show where the finger is.
+    virtual void inputComing() {}
+    virtual void touched(TouchPhase /*phase*/, Vec2 /*design*/) { inputComing(); }
 };
 
 }  // namespace eng

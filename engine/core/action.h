@@ -5,6 +5,7 @@
 // the node is destroyed or its actions are stopped.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -138,6 +139,8 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     void update(float dt);
+    // How many action steps have run so far: what a frame may have changed.
+    uint64_t stepsRun() const;
 
 private:
     struct Impl;

@@ -12,6 +12,7 @@
 namespace eng {
 
 struct ActionManager::Impl {
+    uint64_t stepsRun = 0;
     struct Entry {
         ActionPtr action;
         uint64_t addedInFrame = 0;
@@ -212,6 +213,8 @@ void ActionManager::resumeTarget(Node* target) {
     if (auto* el = impl_->find(target)) el->paused = false;
 }
 
+uint64_t ActionManager::stepsRun() const { return impl_->stepsRun; }
+
 void ActionManager::update(float dt) {
     if (impl_->updating) return;  // a frame never steps inside another
     impl_->updating = true;
@@ -228,6 +231,7 @@ void ActionManager::update(float dt) {
             ActionPtr a = el->entries[j].action;
             if (!a || el->entries[j].addedInFrame == frame) continue;
             a->step(dt);
+            ++impl_->stepsRun;
             if (el->removed) break;
             if (a->isDone() && el->entries[j].action == a) impl_->clearSlot(*el, j, dropped);
         }

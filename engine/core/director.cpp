@@ -84,6 +84,7 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
         return;
     }
     running_ = scene;
+    ++scenesEntered_;
     announce(*scene);
     enterFully(*scene);
 }
@@ -100,6 +101,7 @@ void Director::replaceScene(std::shared_ptr<Scene> scene) {
     old->onExitTransitionDidStart();
     leave(*old);
     departed().push_back(std::move(old));
+    ++scenesEntered_;
     announce(*scene);
     enterFully(*scene);
 }
@@ -124,6 +126,7 @@ void Director::replaceSceneWithFade(std::shared_ptr<Scene> scene, float seconds,
     fade_->startFrame = frames_;
     // The old scene stops its business before the new one starts its own (music, timers).
     outgoing_->onExitTransitionDidStart();
+    ++scenesEntered_;
     announce(*scene);
     scene->onEnter();
 }
@@ -152,8 +155,12 @@ Color3B Director::getTransitionColor() const { return fade_ ? fade_->color : Col
 void Director::mainLoop() { step(float(interval_)); }
 
 void Director::step(float dt) {
+    const uint64_t callbacksBefore = scheduler_->callbacksRun(), stepsBefore = actionManager_->stepsRun();
+    const uint64_t scenesBefore = scenesEntered_;
+    const bool fadingBefore = fade_ != nullptr;
     scheduler_->runMainThreadQueue();
     releaseDeparted();
+    stageChanged_ = scheduler_->callbacksRun() != callbacksBefore;
     if (!animating_) return;
     totalTime_ += dt;
     ++frames_;
@@ -167,9 +174,12 @@ void Director::step(float dt) {
         fade_->elapsed += dt;
         if (fade_->elapsed + Action::kTimeTolerance >= fade_->duration) finishFade();
     }
+    bool extended = (running && running->hasExtensions()) || (outgoing && outgoing->hasExtensions());
     running.reset();
     outgoing.reset();
     releaseDeparted();
+    stageChanged_ = extended || fadingBefore || fade_ || scenesEntered_ != scenesBefore ||
+                    scheduler_->callbacksRun() != callbacksBefore || actionManager_->stepsRun() != stepsBefore;
 }
 
 void Director::setNotificationNode(std::shared_ptr<Node> node) {

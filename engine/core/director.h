@@ -70,6 +70,11 @@ public:
     void step(float dt);
     double getTotalTime() const { return totalTime_; }
     uint64_t getTotalFrames() const { return frames_; }
+    // How many scenes have entered the stage so far (each one a screen built).
+    uint64_t getScenesEntered() const { return scenesEntered_; }
+    // Whether the last step may have changed what the stage shows: a callback, an action, a
+    // scene, a fade or a scene extension ran. A window need not draw a frame again otherwise.
+    bool didLastStepChangeStage() const { return stageChanged_; }
 
     void end() { ending_ = true; }
     bool isEnding() const { return ending_; }
@@ -107,6 +112,8 @@ private:
     double interval_ = 1.0 / 60.0;
     double totalTime_ = 0.0;
     uint64_t frames_ = 0;
+    uint64_t scenesEntered_ = 0;
+    bool stageChanged_ = true;
     bool animating_ = true;
     bool ending_ = false;
     bool displayStats_ = false;

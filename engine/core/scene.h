@@ -28,6 +28,7 @@ public:
         return nullptr;
     }
     void stepExtensions(float dt);
+    bool hasExtensions() const { return !extensions_.empty(); }
 
 private:
     std::vector<std::shared_ptr<SceneExtension>> extensions_;

@@ -29,6 +29,7 @@ struct Scheduler::Impl {
     std::unordered_map<const void*, std::vector<EntryPtr>> byTarget;
     bool updating = false;
     size_t removedCount = 0;
+    uint64_t callbacksRun = 0;
 
     std::mutex queueMutex;
     std::vector<std::function<void()>> queue;
@@ -149,7 +150,10 @@ void Scheduler::runMainThreadQueue() {
     }
     // Run outside the lock: a function may hand over more work, which waits for the next frame.
     for (auto& fn : ready) fn();
+    impl_->callbacksRun += ready.size();
 }
+
+uint64_t Scheduler::callbacksRun() const { return impl_->callbacksRun; }
 
 void Scheduler::update(float dt) {
     bool outer = !impl_->updating;
@@ -165,6 +169,7 @@ void Scheduler::update(float dt) {
         ++e->fired;
         auto callback = e->callback;  // survives the callback unscheduling itself
         if (last) impl_->remove(e->key, e->target);
+        ++impl_->callbacksRun;
         callback(firedDt);
     }
     if (outer) {

@@ -3,6 +3,7 @@
 // the queued functions run on the main thread at the start of the next frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
     void runMainThreadQueue();
 
     void update(float dt);
+    // How many callbacks and handed-over functions have run so far: what a frame may have changed.
+    uint64_t callbacksRun() const;
 
 private:
     struct Impl;

@@ -77,6 +77,12 @@ std::string valueText(const Value& v) {
     return std::get<bool>(v) ? "true" : "false";
 }
 
+std::string jsonText(const Value& v) {
+    std::string out;
+    appendJsonValue(out, v);
+    return out;
+}
+
 std::string Event::mainValue() const { return fields.empty() ? std::string() : valueText(fields.front().second); }
 
 const Value* Event::field(const std::string& name) const {

@@ -27,6 +27,8 @@ struct Event {
 };
 
 std::string valueText(const Value& v);
+// The value written as JSON (a string quoted and escaped).
+std::string jsonText(const Value& v);
 
 using Listener = std::function<void(const Event&)>;
 int addListener(Listener listener);

@@ -88,6 +88,9 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> batch;
     FrameMapping mapping;
     FrameCost cost;
+    bool touchShown = false;
+    Vec2 touchAt;
+    uint64_t scenesPrepared = 0;
 
     bool init(SDL_Window* w, bool owns);
     void destroy();
@@ -103,6 +106,8 @@ struct Renderer::Impl {
     void collect(Node* node);
     void drawFadeOverlay(float progress, Color3B color);
     void drawStage();
+    void drawTouchMark();
+    void uploadIncoming(Node* incoming);
 };
 
 bool Renderer::Impl::init(SDL_Window* w, bool owns) {
@@ -305,6 +310,37 @@ void Renderer::Impl::drawFadeOverlay(float progress, Color3B color) {
     cost.pixels += double(frameWidth) * frameHeight;
 }
 
+// A fingertip: a translucent white disc in a plum ring, seen on light and dark art alike.
+void Renderer::Impl::drawTouchMark() {
+    constexpr int kSides = 24;
+    constexpr float kTurn = 6.2831853f;
+    auto disc = [&](float radius, SDL_Color fill) {
+        auto rim = [&](int i) {
+            float a = kTurn * float(i) / kSides;
+            return SDL_Vertex{toFrame(Vertex{touchAt + Vec2(std::cos(a), std::sin(a)) * radius, {}}), fill, {0, 0}};
+        };
+        const SDL_Vertex centre{toFrame(Vertex{touchAt, {}}), fill, {0, 0}};
+        for (int i = 0; i < kSides; ++i) {
+            batch.push_back(centre);
+            batch.push_back(rim(i));
+            batch.push_back(rim(i + 1));
+        }
+    };
+    batch.clear();
+    disc(26.f, SDL_Color{0x4a, 0x2f, 0x4f, 210});  // the house outline plum
+    disc(21.f, SDL_Color{255, 255, 255, 170});
+    flush(nullptr, BlendMode::Blend);
+}
+
+// The screen that comes in behind a fade is uploaded while the old one still shows, in the
+// frame that built it, rather than all at once when the fade turns.
+void Renderer::Impl::uploadIncoming(Node* incoming) {
+    collect(incoming);
+    const Texture* last = nullptr;
+    for (const DrawCommand& cmd : queue.commands())
+        if (cmd.texture && cmd.texture != last) deviceTexture(last = cmd.texture);
+}
+
 void Renderer::Impl::drawStage() {
     cost = FrameCost{};
     Director* director = Director::getInstance();
@@ -312,6 +348,9 @@ void Renderer::Impl::drawStage() {
     bool fading = director->isInTransition();
     float progress = fading ? director->getTransitionProgress() : 0.f;
     if (fading && progress < 0.5f && director->getOutgoingScene()) shown = director->getOutgoingScene();
+    if (shown != director->getRunningScene() && scenesPrepared != director->getScenesEntered())
+        uploadIncoming(director->getRunningScene());
+    scenesPrepared = director->getScenesEntered();
 
     // A letterboxed frame draws inside its rectangle; the bars around it are cleared black.
     bool boxed = frameRect.w > 0 && frameRect.h > 0;
@@ -336,6 +375,7 @@ void Renderer::Impl::drawStage() {
         collect(notification);
         replay(queue.commands(), 0);
     }
+    if (touchShown) drawTouchMark();
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -392,6 +432,11 @@ Renderer::FrameCost Renderer::lastFrameCost() const { return impl_->cost; }
 
 void Renderer::setFrameRect(int x, int y, int width, int height) {
     impl_->frameRect = SDL_Rect{x, y, std::max(width, 0), std::max(height, 0)};
+}
+
+void Renderer::showTouch(bool shown, Vec2 design) {
+    impl_->touchShown = shown;
+    impl_->touchAt = design;
 }
 
 bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "../core/math.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -44,6 +46,10 @@ public:
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
     bool savePNG(const std::string& path);
     SDL_Renderer* sdlRenderer() const;
+
+    // A finger mark drawn over everything at that design point (a scripted run in a window
+    // shows its touches); hidden again with shown false.
+    void showTouch(bool shown, Vec2 design = {});
 
     // What the last frame cost the rasteriser.
     struct FrameCost {

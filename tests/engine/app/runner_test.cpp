@@ -78,7 +78,6 @@ TEST(Runner, ARefusedRunExitsTwoWithOneLineAndAHint) {
         {{"--bogus"}, "pellavine: unknown argument \"--bogus\"", "Try \"pellavine --help\" for the options."},
         {{"--frame", "wide"}, "--frame takes WIDTHxHEIGHT", "--help"},
         {{"--headless", "--start", "Nope"}, "pellavine: no screen named \"Nope\"", "The screens: MainMenu, Splash."},
-        {{"--script", "a.pvs"}, "--script runs headless: add --headless", "--help"},
         {{"--headless", "--play", "itemCome"}, "--play needs --view", "--help"},
         {{"--headless", "--host-mode", "loud"}, "--host-mode takes normal or silent", "--help"},
         {{"--headless", "--assets", "/no/such/folder"}, "no asset folder /no/such/folder", "scripts/run.sh"},

@@ -1,6 +1,6 @@
 # Runs one script test (cmake -DCONFIG=<file> -P run_script.cmake): a fresh data folder, the
-# binary headless with the script and the trace (behind a launcher, when one is set), then the
-# exit status and the patterns checked.
+# binary headless (or in a window under WINDOW_RUNNER) with the script and the trace (behind a
+# launcher, when one is set), then the exit status and the patterns checked.
 include(${CONFIG})
 
 file(REMOVE_RECURSE "${DATA_DIR}")
@@ -12,8 +12,13 @@ if(OUTPUT_FILE)
   file(REMOVE "${OUTPUT_FILE}")
 endif()
 
+if(WINDOW_RUNNER)
+  set(launch "${WINDOW_RUNNER}" -a "${BINARY_FILE}")
+else()
+  set(launch "${BINARY_FILE}" --headless)
+endif()
 execute_process(
-  COMMAND ${LAUNCHER} "${BINARY_FILE}" --headless --assets "${ASSETS}" --data-dir "${DATA_DIR}"
+  COMMAND ${LAUNCHER} ${launch} --assets "${ASSETS}" --data-dir "${DATA_DIR}"
           --script "${SCRIPT}" --trace "${TRACE}" ${ARGS}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

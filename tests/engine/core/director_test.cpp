@@ -184,6 +184,36 @@ TEST_F(DirectorTest, ResetReturnsToAFreshState) {
     EXPECT_EQ(take(), (std::vector<std::string>{"trace A", "A:enter", "A:entered", "A:exit"}));
 }
 
+// A window draws a frame only when its step may have changed the stage.
+TEST_F(DirectorTest, AStepChangesTheStageOnlyWhenSomethingRan) {
+    auto a = make("A");
+    director()->runWithScene(a);
+    auto changed = [&](int frames) {
+        std::string seen;
+        for (int i = 0; i < frames; ++i) {
+            director()->step(kFrame);
+            seen += director()->didLastStepChangeStage() ? 'x' : '.';
+        }
+        return seen;
+    };
+    EXPECT_EQ(changed(2), "..");
+    a->runAction(act::delay(2.5f * kFrame));
+    EXPECT_EQ(changed(5), "xxx..");  // the step that finishes it counts too
+    a->schedule([](float) {}, 0.f, "tick");
+    EXPECT_EQ(changed(2), "xx");
+    a->unschedule("tick");
+    EXPECT_EQ(changed(1), ".");
+    std::thread worker([] { director()->getScheduler()->performInMainThread([] {}); });
+    worker.join();
+    EXPECT_EQ(changed(2), "x.");
+    a->runAction(act::delay(1.f));
+    director()->getActionManager()->pauseTarget(a.get());
+    EXPECT_EQ(changed(2), "..");  // a paused node's actions wait
+    director()->replaceSceneWithFade(make("B"), 3 * kFrame, Color3B::black());
+    EXPECT_EQ(changed(5), "xxx..");  // the last draws the incoming scene without the overlay
+    take();
+}
+
 TEST_F(DirectorTest, ANullSceneIsIgnored) {
     director()->runWithScene(nullptr);
     director()->replaceSceneWithFade(nullptr, 0.5f, Color3B::black());

@@ -134,7 +134,12 @@ int probeDesktop(int windowWidth) {
     RunOptions options;
     options.frameWidth = windowWidth;
     options.frameHeight = 300;
-    if (runDesktop(app, options, WindowLook{"probe", ""}) != 0) return fail("the desktop loop failed");
+    {
+        const WindowLook look{"probe", ""};
+        auto window = DesktopWindow::open(options, look);
+        if (!window) return fail("no window");
+        if (runDesktop(app, options, *window, look, nullptr) != 0) return fail("the desktop loop failed");
+    }
     SDL_Surface* shot = IMG_Load("/tmp/window_probe_capture.png");
     bool framed = shot && shot->w == 200 && shot->h == 300;
     SDL_FreeSurface(shot);

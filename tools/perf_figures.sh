@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The README's performance figures: two builds of the game (before and after a change) measured
+# alternately in one run, on all cores and on two (taskset -c 0,1) — the e2e flow in a window
+# under Xvfb and headless with --draw, ten launches for the first frame, and the sprite
+# benchmark at 500 sprites — then printed as Markdown tables.
+#
+#   tools/perf_figures.sh BEFORE_BUILD AFTER_BUILD [OUT_DIR]
+#
+# A build is a folder holding game/pellavine, bench/sprites_bench and runtime-assets/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+before=$1 after=$2 out=${3:-$(mktemp -d)}
+flow=$root/tests/scripts/e2e_launch_to_level1_and_back.pvs
+mkdir -p "$out"
+echo "wait 1" > "$out/short.pvs"
+export SDL_AUDIODRIVER=dummy
+
+# game VARIANT CPUS window|headless ARGS...: that build's game on those CPUs, in a fresh data folder
+game() {
+  local build=$before data
+  [ "$1" = after ] && build=$after
+  local pin=() launch=()
+  [ "$2" != all ] && pin=(taskset -c "$2")
+  [ "$3" = window ] && launch=(xvfb-run -a -s "-screen 0 1280x1024x24" env SDL_VIDEODRIVER=x11)
+  shift 3
+  data=$(mktemp -d)
+  "${pin[@]}" "${launch[@]}" "$build/game/pellavine" --assets "$build/runtime-assets" --data-dir "$data" "$@" \
+    > /dev/null 2>&1 || true
+  rm -rf "$data"
+}
+
+for cpus in all 0,1; do
+  tag=${cpus/,/-}
+  uptime > "$out/load-$tag.txt"
+  for v in before after; do
+    game $v $cpus window --host-mode normal --frame 640x960 --script "$flow" --stats "$out/win-$tag-$v.json"
+  done
+  for v in before after; do
+    game $v $cpus headless --headless --draw --host-mode normal --script "$flow" --stats "$out/draw-$tag-$v.json"
+  done
+  for i in $(seq 10); do
+    for v in before after; do
+      game $v $cpus window --frame 640x960 --script "$out/short.pvs" --stats "$out/first-$tag-$v-$i.json"
+    done
+  done
+  for v in before after; do
+    build=$before; [ $v = after ] && build=$after
+    pin=(); [ "$cpus" != all ] && pin=(taskset -c "$cpus")
+    "${pin[@]}" "$build/bench/sprites_bench" --benchmark_filter='EngineAgainstRaw/500' --benchmark_min_time=3 \
+      > "$out/bench-$tag-$v.txt" 2>&1 || true
+  done
+done
+python3 "$root/tools/perf_table.py" "$out"
