@@ -290,6 +290,28 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
+// Starts video and events, once: false with the reason when this session has no display.
+bool startVideo(std::string& noDisplay) {
+    // Without either variable SDL would settle on a driver that shows nothing, and the game
+    // would play on unseen.
+    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        noDisplay = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        noDisplay = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        noDisplay = "no display to open a window on (the video driver is \"" + name + "\")";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 FrameBox letterbox(int outputWidth, int outputHeight, int designWidth, int designHeight) {
@@ -309,34 +331,11 @@ FrameBox letterbox(int outputWidth, int outputHeight, int designWidth, int desig
     return box;
 }
 
-bool canShowWindows(std::string& why) {
-    // Without either variable SDL would settle on a driver that shows nothing, and the game
-    // would play on unseen.
-    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        why = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        return false;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = std::string("no display to open a window on (") + SDL_GetError() + ")";
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    std::string name = driver ? driver : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (name.empty() || name == "offscreen" || name == "dummy") {
-        why = "no display to open a window on (the video driver is \"" + name + "\")";
-        return false;
-    }
-    return true;
-}
-
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const RunOptions& options, const WindowLook& look) {
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const RunOptions& options, const WindowLook& look,
+                                                   std::string& noDisplay) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log::error("desktop", "cannot start video: %s", SDL_GetError());
-        return nullptr;
-    }
-    std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+    if (!startVideo(noDisplay)) return nullptr;
+    std::unique_ptr<DesktopWindow> w(new DesktopWindow());  // stops video again when it goes
     int width = options.frameWidth, height = options.frameHeight;
     if (width <= 0 || height <= 0) defaultWindowSize(width, height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;

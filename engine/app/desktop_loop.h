@@ -33,15 +33,14 @@ struct FrameBox {
 // The largest rectangle of design shape that fits the output, centred in it.
 FrameBox letterbox(int outputWidth, int outputHeight, int designWidth, int designHeight);
 
-// Whether this session can show a window at all; false with the reason when there is no display.
-bool canShowWindows(std::string& why);
-
 // The window and its renderer, opened before the rest of the start-up so that the first (black)
 // frame shows at once.
 class DesktopWindow {
 public:
-    // Null (with the reason logged) when there is no window to be had.
-    static std::unique_ptr<DesktopWindow> open(const RunOptions& options, const WindowLook& look);
+    // Null when there is no window to be had: `noDisplay` says why when the session has no
+    // display to open one on, else it stays empty and the reason is logged.
+    static std::unique_ptr<DesktopWindow> open(const RunOptions& options, const WindowLook& look,
+                                               std::string& noDisplay);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

@@ -120,8 +120,8 @@ std::string viewerFile(const std::string& given) {
     return ec ? given : full.string();
 }
 
-// The services every run needs, in the order the application may rely on them.
-void startServices(const RunOptions& o) {
+// Where the files are: the asset tree and the writable folder.
+void prepareFiles(const RunOptions& o) {
     HostChannel::markMainThread();
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(o.assetRoot);
@@ -131,6 +131,11 @@ void startServices(const RunOptions& o) {
         std::filesystem::create_directories(o.dataDir, ignored);
         files->setWritablePath(o.dataDir);
     }
+}
+
+// The services every run needs, in the order the application may rely on them.
+void startServices(const RunOptions& o) {
+    FileUtils* files = FileUtils::getInstance();
     UserDefault::getInstance()->open(files->getWritablePath() + "settings.sqlite");
     if (size_t cut = Downloader::removeLeftovers(files->getWritablePath()))
         log::info("runner", "removed %zu partial downloads of an earlier run", cut);
@@ -232,8 +237,6 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
         return refuse("no screen named \"" + o.startScreen + "\"", screenList());
     if (!assetsUsable(o.assetRoot, assetMarker_, error))
         return refuse(error, "Build them with scripts/run.sh, or give --assets the folder that holds them.");
-    if (!o.headless && !canShowWindows(error))
-        return refuse(error, "Run it from a desktop session, or add --headless to run it without a window.");
 
     script::Script script;
     if (!o.scriptFile.empty() && !loadScript(o.scriptFile, scriptText, script)) return 2;
@@ -244,22 +247,28 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
 
     log::resetErrorCount();
     log::setConsoleLevel(o.verbose ? log::Level::Debug : log::Level::Warn);
-    std::unique_ptr<DesktopWindow> window;
-    if (!o.headless && !(window = DesktopWindow::open(o, look_))) return 1;
-    startServices(o);
-    std::unique_ptr<Application> app;
-    if (o.viewFile.empty()) {
-        app = makeApp();
-    } else {
+    prepareFiles(o);
+    std::string viewed;  // the scene file --view shows
+    if (!o.viewFile.empty()) {
         std::string hint;
         for (const std::string& path : viewerSearchPaths_) FileUtils::getInstance()->addSearchPath(path);
-        std::string file = viewerFile(o.viewFile);
-        if (!checkViewerFile(file, o.playAnimation, error, hint)) {
+        viewed = viewerFile(o.viewFile);
+        if (!checkViewerFile(viewed, o.playAnimation, error, hint)) {
             stopServices();
             return refuse(error, hint);
         }
-        app = std::make_unique<ViewerApp>(file, o.playAnimation);
     }
+    // The window shows its black first frame at once; audio, the settings and the game start
+    // behind it.
+    std::unique_ptr<DesktopWindow> window;
+    std::string noDisplay;
+    if (!o.headless && !(window = DesktopWindow::open(o, look_, noDisplay))) {
+        if (noDisplay.empty()) return 1;  // no window or renderer: logged
+        return refuse(noDisplay, "Run it from a desktop session, or add --headless to run it without a window.");
+    }
+    startServices(o);
+    std::unique_ptr<Application> app =
+        viewed.empty() ? makeApp() : std::make_unique<ViewerApp>(viewed, o.playAnimation);
     int status = 1;
     if (app && o.headless) {
         status = runHeadless(*app, o, o.scriptFile.empty() ? nullptr : &script);

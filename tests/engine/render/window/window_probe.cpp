@@ -136,8 +136,9 @@ int probeDesktop(int windowWidth) {
     options.frameHeight = 300;
     {
         const WindowLook look{"probe", ""};
-        auto window = DesktopWindow::open(options, look);
-        if (!window) return fail("no window");
+        std::string noDisplay;
+        auto window = DesktopWindow::open(options, look, noDisplay);
+        if (!window) return fail(("no window " + noDisplay).c_str());
         if (runDesktop(app, options, *window, look, nullptr) != 0) return fail("the desktop loop failed");
     }
     SDL_Surface* shot = IMG_Load("/tmp/window_probe_capture.png");
