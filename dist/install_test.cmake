@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=… -DPREFIX=… -DAPP_ID=… -DSCRIPT=… -DDESKTOP_FILE_VALIDATE=… -DAPPSTREAMCLI=…
+# cmake -DBUILD_DIR=… -DPREFIX=… -DLIBDIR=… -DAPP_ID=… -DSCRIPT=… -DDESKTOP_FILE_VALIDATE=… -DAPPSTREAMCLI=…
 #       -P install_test.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 
@@ -15,6 +15,7 @@ run("install" ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}")
 set(share "${PREFIX}/share")
 foreach(file
     "${PREFIX}/bin/pellavine"
+    "${PREFIX}/${LIBDIR}/pellavine/libpellavine.so"
     "${share}/pellavine/scenes/MainMenu.csb"
     "${share}/applications/${APP_ID}.desktop"
     "${share}/metainfo/${APP_ID}.metainfo.xml"

@@ -15,16 +15,20 @@ bool parsePositive(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end && out > 0 && out <= kMaxFrameSide;
 }
 
-bool parseFrame(const std::string& text, int& width, int& height) {
+}  // namespace
+
+bool parseFrameSize(const std::string& text, int& width, int& height) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     return parsePositive(text.substr(0, x), width) && parsePositive(text.substr(x + 1), height);
 }
 
+namespace {
+
 // Stores an engine flag's value; false with a reason when the value does not fit the flag.
 bool applyEngineValue(RunOptions& o, const std::string& flag, const std::string& value, std::string& error) {
     if (flag == "--frame") {
-        if (!parseFrame(value, o.frameWidth, o.frameHeight)) {
+        if (!parseFrameSize(value, o.frameWidth, o.frameHeight)) {
             error = "--frame takes WIDTHxHEIGHT in pixels, not \"" + value + "\"";
             return false;
         }
@@ -95,6 +99,33 @@ const std::vector<FlagSpec>& engineFlags() {
         {"--version", "", "", "print the version and exit"},
     };
     return flags;
+}
+
+std::vector<std::string> scriptLineFlags(const std::string& text) {
+    std::vector<std::string> words;
+    if (text.rfind("#!", 0) != 0) return words;
+    std::string line = text.substr(2, text.find_first_of("\r\n") - 2);
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (char c : line) {
+        if (quote) {
+            if (c == quote) quote = 0;
+            else word += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ' || c == '\t') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args, const std::vector<FlagSpec>& gameFlags) {

@@ -52,6 +52,13 @@ const std::vector<FlagSpec>& engineFlags();
 // args excludes the program name. Game flags take one value each; their defaults are filled in.
 CommandLine parseCommandLine(const std::vector<std::string>& args, const std::vector<FlagSpec>& gameFlags);
 
+// "WIDTHxHEIGHT" in pixels, each side 1 to 16384.
+bool parseFrameSize(const std::string& text, int& width, int& height);
+
+// The words of a script's first line "#! ARGS", split as a shell would (quotes group words);
+// none when the text does not start with "#!".
+std::vector<std::string> scriptLineFlags(const std::string& text);
+
 std::string usageText(const std::string& program, const std::vector<FlagSpec>& gameFlags);
 
 }  // namespace eng

@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "../automation/script.h"
@@ -21,6 +20,7 @@
 #include "../input/event_dispatcher.h"
 #include "../platform/file_utils.h"
 #include "../render/renderer.h"
+#include "first_window.h"
 #include "frame_stats.h"
 #include "headless_loop.h"
 #include "runner.h"
@@ -30,22 +30,6 @@ namespace eng {
 namespace {
 
 constexpr int kDesignWidth = 640, kDesignHeight = 960;
-
-// The largest window of the design's shape that fits the usable part of the display.
-void defaultWindowSize(int& width, int& height) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-        width = kDesignWidth;
-        height = kDesignHeight;
-        return;
-    }
-    height = usable.h;
-    width = height * kDesignWidth / kDesignHeight;
-    if (width > usable.w) {
-        width = usable.w;
-        height = width * kDesignHeight / kDesignWidth;
-    }
-}
 
 // Plays the game in the window, or a script at the frame pace with its touches shown.
 class DesktopLoop : public ScriptStage {
@@ -108,6 +92,7 @@ void DesktopLoop::stepFrame() {
         renderer_.draw();
         ScreenCapture::fulfilPending(renderer_);
         renderer_.present();
+        stats.firstFrameShown();  // when the window came without one
         mustDraw_ = false;
     }
     Renderer::FrameCost cost = renderer_.lastFrameCost();
@@ -285,33 +270,6 @@ void setIcon(SDL_Window* window, const std::string& file) {
     SDL_FreeSurface(icon);
 }
 
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-// Starts video and events, once: false with the reason when this session has no display.
-bool startVideo(std::string& noDisplay) {
-    // Without either variable SDL would settle on a driver that shows nothing, and the game
-    // would play on unseen.
-    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        noDisplay = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        return false;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        noDisplay = std::string("no display to open a window on (") + SDL_GetError() + ")";
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    std::string name = driver ? driver : "";
-    if (name.empty() || name == "offscreen" || name == "dummy") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        noDisplay = "no display to open a window on (the video driver is \"" + name + "\")";
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 FrameBox letterbox(int outputWidth, int outputHeight, int designWidth, int designHeight) {
@@ -333,26 +291,19 @@ FrameBox letterbox(int outputWidth, int outputHeight, int designWidth, int desig
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const RunOptions& options, const WindowLook& look,
                                                    std::string& noDisplay) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (!startVideo(noDisplay)) return nullptr;
-    std::unique_ptr<DesktopWindow> w(new DesktopWindow());  // stops video again when it goes
-    int width = options.frameWidth, height = options.frameHeight;
-    if (width <= 0 || height <= 0) defaultWindowSize(width, height);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!w->window_) {
-        log::error("desktop", "cannot open a %dx%d window: %s", width, height, SDL_GetError());
+    // A launcher may have shown it already, straight after exec.
+    FirstWindow shown = takeFirstWindow();
+    if (shown.window) SDL_SetWindowTitle(shown.window, look.title.c_str());
+    else shown = showFirstWindow(options.frameWidth, options.frameHeight, options.fullscreen, look.title, noDisplay);
+    if (!shown.window) {
+        if (noDisplay.empty()) log::error("desktop", "cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    w->renderer_ = Renderer::createForWindow(w->window_);
+    std::unique_ptr<DesktopWindow> w(new DesktopWindow());  // stops video again when it goes
+    w->window_ = shown.window;
+    w->renderer_ = Renderer::createForWindow(w->window_);  // the renderer of the first frame, if it has one
     if (!w->renderer_) return nullptr;
-    // The first screen is black: show it now, while audio and the game start behind it.
-    SDL_Renderer* r = w->renderer_->sdlRenderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-    frameStats().firstFrameShown();
+    frameStats().firstFrameShownAt(shown.shownAtMs);
     return w;
 }
 

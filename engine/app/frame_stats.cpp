@@ -1,19 +1,18 @@
 #include "frame_stats.h"
 
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "../core/application.h"
 #include "../core/director.h"
 #include "../core/scene.h"
 #include "../core/trace.h"
+#include "first_window.h"
 
 namespace eng {
 
@@ -23,20 +22,6 @@ double clockMs(clockid_t clock) {
     timespec ts{};
     clock_gettime(clock, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-// Milliseconds since this process was started by exec, to the kernel's clock tick.
-double msSinceExec() {
-    std::ifstream in("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t close = text.rfind(')');  // the command name may hold spaces
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    for (int i = 3; i < 22 && fields >> field; ++i) {}
-    unsigned long long startTicks = 0;
-    if (!(fields >> startTicks)) return -1;
-    return clockMs(CLOCK_BOOTTIME) - double(startTicks) * 1e3 / double(sysconf(_SC_CLK_TCK));
 }
 
 double percentile(std::vector<float> values, double p) {
@@ -144,8 +129,10 @@ void FrameStats::endFrame(const Renderer::FrameCost* drawn) {
     ++frames_;
 }
 
-void FrameStats::firstFrameShown() {
-    if (firstFrameMs_ < 0) firstFrameMs_ = msSinceExec();
+void FrameStats::firstFrameShown() { firstFrameShownAt(millisecondsSinceExec()); }
+
+void FrameStats::firstFrameShownAt(double msSinceExec) {
+    if (firstFrameMs_ < 0 && msSinceExec >= 0) firstFrameMs_ = msSinceExec;
 }
 
 void FrameStats::sampleMemory() {

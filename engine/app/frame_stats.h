@@ -23,8 +23,9 @@ public:
     void beginFrame();
     // `drawn` is null for a frame that drew nothing.
     void endFrame(const Renderer::FrameCost* drawn);
-    // The first frame has reached the screen.
+    // The first frame has reached the screen (now, or that many milliseconds after exec).
     void firstFrameShown();
+    void firstFrameShownAt(double msSinceExec);
     std::string toJson() const;
     bool write(const std::string& path) const;
 

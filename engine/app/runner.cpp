@@ -69,34 +69,6 @@ bool loadScript(const std::string& file, std::string& text, script::Script& out)
     return out.errors.empty();
 }
 
-// The words of a script's first line "#! ARGS", split as a shell would (quotes group words).
-std::vector<std::string> scriptFlags(const std::string& text) {
-    std::vector<std::string> words;
-    if (text.rfind("#!", 0) != 0) return words;
-    std::string line = text.substr(2, text.find_first_of("\r\n") - 2);
-    std::string word;
-    bool inWord = false;
-    char quote = 0;
-    for (char c : line) {
-        if (quote) {
-            if (c == quote) quote = 0;
-            else word += c;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-            inWord = true;
-        } else if (c == ' ' || c == '\t') {
-            if (inWord) words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord) words.push_back(word);
-    return words;
-}
-
 // The asset tree is there and is the game's: its folder holds the marker file.
 bool assetsUsable(const std::string& root, const std::string& marker, std::string& why) {
     if (root.empty()) return true;
@@ -196,7 +168,7 @@ CommandLine Runner::readCommandLine(const std::vector<std::string>& args, std::s
     // A script names on its first line ("#! ARGS") the flags it was written for; the command
     // line's own come after them, so they win.
     if (!readFile(line.options.scriptFile, scriptText)) return line;  // refused when it is loaded
-    std::vector<std::string> withScript = scriptFlags(scriptText);
+    std::vector<std::string> withScript = scriptLineFlags(scriptText);
     if (withScript.empty()) return line;
     withScript.insert(withScript.end(), args.begin(), args.end());
     return parseCommandLine(withScript, flags_);

@@ -115,7 +115,8 @@ bool Renderer::Impl::init(SDL_Window* w, bool owns) {
     ownsWindow = owns;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    renderer = SDL_GetRenderer(window);  // the one that drew the window's first frame
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
         // A machine without OpenGL still gets pictures, only slower and without smoothing.
         log::warn("render", "no OpenGL renderer (%s); using any renderer", SDL_GetError());

@@ -26,7 +26,8 @@ class Renderer {
 public:
     // A hidden offscreen surface of that many pixels (SDL_VIDEODRIVER=offscreen).
     static std::unique_ptr<Renderer> createOffscreen(int width, int height);
-    // Draws into a window the desktop platform made.
+    // Draws into a window the desktop platform made, with the window's own renderer when it
+    // has one.
     static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
     ~Renderer();
 
