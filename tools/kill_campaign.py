@@ -67,6 +67,8 @@ def read_table(path):
 def traced_writes(trace_path):
     """Every key's traced values in order, and the warnings or errors the settings logged."""
     writes, complaints = {}, []
+    if not os.path.exists(trace_path):
+        return writes, complaints
     with open(trace_path, errors="replace") as f:
         for line in f:
             try:
@@ -93,6 +95,8 @@ def one_install(args, worker, kills):
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     for kill in range(kills):
         trace = os.path.join(work, "trace.jsonl")
+        if os.path.exists(trace):  # a run killed before it opens its trace must not be read by the last one's
+            os.remove(trace)
         part = os.path.join(data, PART_NAME)
         with open(part, "w") as f:
             f.write("half a picture")
@@ -129,7 +133,7 @@ def one_install(args, worker, kills):
                 faults.append("%s: %r holds %r, not one of %r" % (
                     what, key, (table.get(key) or "(lost)")[:60], [str(v)[:60] for v in allowed]))
         faults += ["%s: the settings said: %s" % (what, text) for text in complaints]
-        started = any('"ev":"scene"' in line for line in open(trace, errors="replace"))
+        started = os.path.exists(trace) and any('"ev":"scene"' in line for line in open(trace, errors="replace"))
         if started and os.path.exists(part):
             faults.append("%s: a cut-off download's temporary file outlived the start" % what)
         known = table
