@@ -45,7 +45,7 @@ status=0
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 workers_of() {
   local entry
-  for entry in ${FUZZ_WORKERS//,/ }; do
+  for entry in ${FUZZ_WORKERS:+${FUZZ_WORKERS//,/ }}; do
     [ "${entry%%=*}" != "$1" ] || { echo "${entry#*=}"; return; }
   done
   echo 1
