@@ -190,7 +190,11 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& e) {
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
+        renderer_.invalidate();
         enterForeground();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        renderer_.invalidate();  // what the window showed was lost: it is drawn whole again
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // A finger that leaves with the focus does not come back up on our window.

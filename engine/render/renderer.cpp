@@ -2,9 +2,12 @@
 //   draw → visit the scene that shows (during a fade the outgoing one while the overlay
 //   darkens, the incoming one as it lifts) → sort by global z → start at the last opaque
 //   picture that covers the whole frame (nothing below it can show, and no clear is needed)
-//   → replay in runs of one picture and blend mode, leaving out what lies outside the frame or
-//   is fully transparent → the fade overlay → the notification node, sorted and replayed on its
-//   own. present() shows it; shots and captures read the back buffer before that.
+//   → the frame's draws in frame pixels, leaving out what lies outside the frame, is fully
+//   transparent or covers no area → the fade overlay → the notification node, sorted on its own
+//   → compared with the draws of the frame the back buffer holds (frame_damage.h) → replayed
+//   in runs of one picture and blend mode: all of them, or within each changed part only.
+//   present() shows it (only the changed parts where the back buffer is kept); shots and
+//   captures read the back buffer before that.
 #include "renderer.h"
 
 #include <SDL.h>
@@ -14,7 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "../core/director.h"
 #include "../core/log.h"
@@ -23,19 +26,35 @@
 #include "../core/scene.h"
 #include "../core/texture.h"
 #include "../core/view.h"
+#include "frame_damage.h"
+#include "sub_buffer_present.h"
 
 namespace eng {
 
 namespace {
 
+enum class BlendMode { Opaque, Blend, Add };
+
 // The textures one renderer has uploaded. A texture that dies first releases its device copy
-// through it; a renderer that dies first forgets every device copy it made.
+// through it; a renderer that dies first forgets every device copy it made. Each upload has
+// its own number: a picture uploaded again, or another one at the same address, never passes
+// for the one drawn before.
 struct UploadRegistry {
     SDL_Renderer* renderer = nullptr;
-    std::unordered_set<const Texture*> textures;
+    std::unordered_map<const Texture*, uint64_t> textures;  // the number of its upload
+    uint64_t uploads = 0;
 };
 
-enum class BlendMode { Opaque, Blend, Add };
+// One draw of a frame, in frame pixels.
+struct FrameItem {
+    enum class Kind { Clear, Fill, Geometry };
+    Kind kind = Kind::Geometry;
+    SDL_Texture* texture = nullptr;
+    BlendMode mode = BlendMode::Blend;
+    SDL_Color fill{0, 0, 0, 255};
+    uint32_t first = 0, count = 0;  // geometry: its vertices in the frame's pool
+    double area = 0;                // pixels covered
+};
 
 SDL_BlendMode sdlBlendMode(BlendMode mode) {
     switch (mode) {
@@ -76,38 +95,55 @@ struct Renderer::Impl {
     bool ownsWindow = false;
     SDL_Renderer* renderer = nullptr;
     int frameWidth = 0, frameHeight = 0;
+    int outputWidth = 0, outputHeight = 0;
     SDL_Rect frameRect{0, 0, 0, 0};  // empty: the whole output
     bool drawnOnce = false;
-    bool backBufferHoldsFrame = false;  // drawn and not presented yet
+    bool backBufferHoldsFrame = false;  // drawn and not presented yet, or kept across presents
     // An offscreen surface's swap does nothing, so nothing would ever make the GL driver finish
     // a frame and drop its commands: they pile up frame after frame unless it is made to.
     bool offscreen = false;
     void (*glFinish)() = nullptr;
+    // The offscreen driver's one surface keeps the frame from one draw to the next.
+    bool surfaceKeepsFrame = false;
+    // A window whose back buffer is never swapped keeps its frame too.
+    std::unique_ptr<SubBufferPresent> subBuffer;
     std::shared_ptr<UploadRegistry> uploads = std::make_shared<UploadRegistry>();
     RenderQueue queue;
-    std::vector<SDL_Vertex> batch;
     FrameMapping mapping;
     FrameCost cost;
+
+    // The frame being drawn, and what the back buffer holds.
+    std::vector<FrameItem> items;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<FrameDraw> draws, heldDraws;
+    bool redrawWhole = true;  // the back buffer's frame is unknown
+    // Drawn since the last present: what a present must show.
+    bool unshownWhole = false;
+    std::vector<PixelRect> unshown;
+    std::vector<SDL_Vertex> batch;
     bool touchShown = false;
     Vec2 touchAt;
     uint64_t scenesPrepared = 0;
 
     bool init(SDL_Window* w, bool owns);
     void destroy();
+    bool keepsFrame() const { return surfaceKeepsFrame || subBuffer; }
     bool updateFrameSize();
     void updateMapping();
-    SDL_Texture* deviceTexture(const Texture* texture);
+    SDL_Texture* deviceTexture(const Texture* texture, uint64_t& upload);
     SDL_FPoint toFrame(const Vertex& v) const;
     BlendMode blendOf(const DrawCommand& cmd) const;
     bool coversFrame(const DrawCommand& cmd) const;
     size_t firstVisible(const std::vector<DrawCommand>& commands) const;
-    void replay(const std::vector<DrawCommand>& commands, size_t first);
-    void flush(SDL_Texture* texture, BlendMode mode);
     void collect(Node* node);
-    void drawFadeOverlay(float progress, Color3B color);
-    void drawStage();
-    void drawTouchMark();
+    void addCommands(const std::vector<DrawCommand>& commands, size_t first);
+    void addWholeFrame(FrameItem item, uint64_t identity);
+    void addTouchMark();
     void uploadIncoming(Node* incoming);
+    void buildFrame();
+    void replay(const PixelRect* part);
+    void flush(SDL_Texture* texture, BlendMode mode);
+    void show();
 };
 
 bool Renderer::Impl::init(SDL_Window* w, bool owns) {
@@ -115,6 +151,9 @@ bool Renderer::Impl::init(SDL_Window* w, bool owns) {
     ownsWindow = owns;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming the driver turns SDL's batching off; the frame's draws are ours to order, so a
+    // draw is handed to GL in one go with its neighbours rather than call by call.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer = SDL_GetRenderer(window);  // the one that drew the window's first frame
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
@@ -137,7 +176,7 @@ bool Renderer::Impl::init(SDL_Window* w, bool owns) {
 }
 
 void Renderer::Impl::destroy() {
-    for (const Texture* t : uploads->textures) {
+    for (const auto& [t, upload] : uploads->textures) {
         t->device = nullptr;
         t->releaseDevice = nullptr;
     }
@@ -150,10 +189,21 @@ void Renderer::Impl::destroy() {
 }
 
 bool Renderer::Impl::updateFrameSize() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    if (ow != outputWidth || oh != outputHeight) redrawWhole = true;  // a new back buffer
+    outputWidth = ow;
+    outputHeight = oh;
     int w = frameRect.w, h = frameRect.h;
-    if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (w <= 0 || h <= 0) {
+        w = ow;
+        h = oh;
+    }
     if (w <= 0 || h <= 0) return false;
-    if (w != frameWidth || h != frameHeight) drawnOnce = false;
+    if (w != frameWidth || h != frameHeight) {
+        drawnOnce = false;
+        redrawWhole = true;
+    }
     frameWidth = w;
     frameHeight = h;
     return true;
@@ -178,10 +228,17 @@ void Renderer::Impl::updateMapping() {
     mapping.designHeight = design.height;
 }
 
-SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture) {
+SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, uint64_t& upload) {
+    upload = 0;
     if (!texture) return nullptr;
-    if (texture->device && uploads->textures.count(texture)) return static_cast<SDL_Texture*>(texture->device);
-    if (texture->device && texture->releaseDevice) texture->releaseDevice(texture->device);  // another renderer's
+    if (texture->device) {
+        auto found = uploads->textures.find(texture);
+        if (found != uploads->textures.end()) {
+            upload = found->second;
+            return static_cast<SDL_Texture*>(texture->device);
+        }
+        if (texture->releaseDevice) texture->releaseDevice(texture->device);  // another renderer's
+    }
     SDL_Surface* pixels = texture->surface();
     if (!pixels) return nullptr;
     SDL_Texture* device = SDL_CreateTextureFromSurface(renderer, pixels);
@@ -199,7 +256,8 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture) {
         registry->textures.erase(texture);
         texture->device = nullptr;
     };
-    uploads->textures.insert(texture);
+    upload = ++uploads->uploads;
+    uploads->textures[texture] = upload;
     return device;
 }
 
@@ -235,38 +293,34 @@ size_t Renderer::Impl::firstVisible(const std::vector<DrawCommand>& commands) co
     return 0;
 }
 
-void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode) {
-    if (batch.empty()) return;
-    if (texture)
-        SDL_SetTextureBlendMode(texture, sdlBlendMode(mode));
-    else
-        SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(mode));
-    SDL_RenderGeometry(renderer, texture, batch.data(), int(batch.size()), nullptr, 0);
-    ++cost.drawCalls;
-    batch.clear();
+void Renderer::Impl::collect(Node* node) {
+    queue.clear();
+    node->visit(queue, AffineTransform::identity(), DrawState{});
+    queue.sort();
 }
 
-void Renderer::Impl::replay(const std::vector<DrawCommand>& commands, size_t first) {
+// The queue's commands as frame draws, leaving out those that can change no pixel.
+void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_t first) {
     const Texture* currentSource = nullptr;
     SDL_Texture* current = nullptr;
-    BlendMode currentMode = BlendMode::Blend;
+    uint64_t currentUpload = 0;
     const float width = float(frameWidth), height = float(frameHeight);
     for (size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& cmd = commands[i];
         if (cmd.vertexCount == 0) continue;
         // Runs of one picture are the usual case: its device copy is looked up once per run.
-        SDL_Texture* texture = cmd.texture == currentSource ? current : deviceTexture(cmd.texture);
-        if (cmd.texture && !texture) continue;  // a picture that cannot be uploaded shows nothing
-        currentSource = cmd.texture;
-        BlendMode mode = blendOf(cmd);
-        if (texture != current || mode != currentMode) {
-            flush(current, currentMode);
-            current = texture;
-            currentMode = mode;
+        if (cmd.texture != currentSource) {
+            current = deviceTexture(cmd.texture, currentUpload);
+            currentSource = cmd.texture;
         }
-        size_t base = batch.size();
-        batch.resize(base + cmd.vertexCount);
-        SDL_Vertex* out = batch.data() + base;
+        if (cmd.texture && !current) continue;  // a picture that cannot be uploaded shows nothing
+        FrameItem item;
+        item.texture = current;
+        item.mode = blendOf(cmd);
+        item.first = uint32_t(vertices.size());
+        item.count = cmd.vertexCount;
+        vertices.resize(item.first + item.count);
+        SDL_Vertex* out = vertices.data() + item.first;
         float minX = width, minY = height, maxX = 0.f, maxY = 0.f;
         bool anyAlpha = false;
         for (const Vertex& v : queue.verticesOf(cmd)) {
@@ -281,56 +335,57 @@ void Renderer::Impl::replay(const std::vector<DrawCommand>& commands, size_t fir
             anyAlpha |= v.color.a != 0;
             ++out;
         }
-        // Outside the frame, or nothing to add: no pixel would change.
+        const SDL_Vertex* in = vertices.data() + item.first;
+        double area = 0.0;
+        for (uint32_t t = 0; t + 3 <= item.count; t += 3)
+            area += std::fabs(cross(in[t].position, in[t + 1].position, in[t + 2].position)) * 0.5;
+        // Outside the frame, nothing to add, or no area: no pixel would change.
         bool outside = maxX <= 0.f || maxY <= 0.f || minX >= width || minY >= height;
-        if (outside || !anyAlpha) {
-            batch.resize(base);
+        if (outside || !anyAlpha || area <= 0.0) {
+            vertices.resize(item.first);
             continue;
         }
-        float area = 0.f;
-        for (size_t t = base; t + 3 <= batch.size(); t += 3)
-            area += std::fabs(cross(batch[t].position, batch[t + 1].position, batch[t + 2].position)) * 0.5f;
-        float clipped = (std::min(maxX, width) - std::max(minX, 0.f)) * (std::min(maxY, height) - std::max(minY, 0.f));
-        cost.pixels += std::min(area, clipped);
+        double clipped = double(std::min(maxX, width) - std::max(minX, 0.f)) *
+                         double(std::min(maxY, height) - std::max(minY, 0.f));
+        item.area = std::min(area, clipped);
+        // A pixel more on each side than the corners reach: the rasteriser snaps them.
+        int x0 = int(std::floor(minX)) - 1, y0 = int(std::floor(minY)) - 1;
+        int x1 = int(std::ceil(maxX)) + 1, y1 = int(std::ceil(maxY)) + 1;
+        FrameDraw draw;
+        draw.bounds = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect({0, 0, frameWidth, frameHeight});
+        uint64_t head[2] = {currentUpload, uint64_t(item.mode)};
+        draw.identity = hashBytes(hashBytes(0, head, sizeof head), in, sizeof(SDL_Vertex) * item.count);
+        items.push_back(item);
+        draws.push_back(draw);
     }
-    flush(current, currentMode);
 }
 
-void Renderer::Impl::collect(Node* node) {
-    queue.clear();
-    node->visit(queue, AffineTransform::identity(), DrawState{});
-    queue.sort();
-}
-
-void Renderer::Impl::drawFadeOverlay(float progress, Color3B color) {
-    float alpha = 1.f - std::fabs(2.f * progress - 1.f);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, Uint8(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f)));
-    SDL_RenderFillRect(renderer, nullptr);
-    ++cost.drawCalls;
-    cost.pixels += double(frameWidth) * frameHeight;
+void Renderer::Impl::addWholeFrame(FrameItem item, uint64_t identity) {
+    item.area = double(frameWidth) * frameHeight;
+    items.push_back(item);
+    draws.push_back(FrameDraw{{0, 0, frameWidth, frameHeight}, identity});
 }
 
 // A fingertip: a translucent white disc in a plum ring, seen on light and dark art alike.
-void Renderer::Impl::drawTouchMark() {
+void Renderer::Impl::addTouchMark() {
     constexpr int kSides = 24;
     constexpr float kTurn = 6.2831853f;
-    auto disc = [&](float radius, SDL_Color fill) {
+    auto disc = [&](float radius, Color4B fill) {
         auto rim = [&](int i) {
             float a = kTurn * float(i) / kSides;
-            return SDL_Vertex{toFrame(Vertex{touchAt + Vec2(std::cos(a), std::sin(a)) * radius, {}}), fill, {0, 0}};
+            return Vertex{touchAt + Vec2(std::cos(a), std::sin(a)) * radius, fill};
         };
-        const SDL_Vertex centre{toFrame(Vertex{touchAt, {}}), fill, {0, 0}};
+        Vertex* out = queue.addTriangles(0.f, nullptr, size_t(3 * kSides));
         for (int i = 0; i < kSides; ++i) {
-            batch.push_back(centre);
-            batch.push_back(rim(i));
-            batch.push_back(rim(i + 1));
+            *out++ = Vertex{touchAt, fill};
+            *out++ = rim(i);
+            *out++ = rim(i + 1);
         }
     };
-    batch.clear();
-    disc(26.f, SDL_Color{0x4a, 0x2f, 0x4f, 210});  // the house outline plum
-    disc(21.f, SDL_Color{255, 255, 255, 170});
-    flush(nullptr, BlendMode::Blend);
+    queue.clear();
+    disc(26.f, Color4B{0x4a, 0x2f, 0x4f, 210});  // the house outline plum
+    disc(21.f, Color4B{255, 255, 255, 170});
+    addCommands(queue.commands(), 0);
 }
 
 // The screen that comes in behind a fade is uploaded while the old one still shows, in the
@@ -338,12 +393,15 @@ void Renderer::Impl::drawTouchMark() {
 void Renderer::Impl::uploadIncoming(Node* incoming) {
     collect(incoming);
     const Texture* last = nullptr;
+    uint64_t upload = 0;
     for (const DrawCommand& cmd : queue.commands())
-        if (cmd.texture && cmd.texture != last) deviceTexture(last = cmd.texture);
+        if (cmd.texture && cmd.texture != last) deviceTexture(last = cmd.texture, upload);
 }
 
-void Renderer::Impl::drawStage() {
-    cost = FrameCost{};
+void Renderer::Impl::buildFrame() {
+    items.clear();
+    vertices.clear();
+    draws.clear();
     Director* director = Director::getInstance();
     Node* shown = director->getRunningScene();
     bool fading = director->isInTransition();
@@ -355,7 +413,6 @@ void Renderer::Impl::drawStage() {
 
     // A letterboxed frame draws inside its rectangle; the bars around it are cleared black.
     bool boxed = frameRect.w > 0 && frameRect.h > 0;
-    SDL_RenderSetViewport(renderer, nullptr);
     size_t first = 0;
     bool covered = false;
     if (shown) {
@@ -363,20 +420,98 @@ void Renderer::Impl::drawStage() {
         first = firstVisible(queue.commands());
         covered = first < queue.commands().size() && coversFrame(queue.commands()[first]);
     }
-    if (!covered || boxed) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);  // the whole output, whatever the viewport
-        ++cost.drawCalls;
-        cost.pixels += double(frameWidth) * frameHeight;
+    if (!covered || boxed) addWholeFrame(FrameItem{FrameItem::Kind::Clear}, hashBytes(1, nullptr, 0));
+    if (shown) addCommands(queue.commands(), first);
+    if (fading) {
+        float alpha = 1.f - std::fabs(2.f * progress - 1.f);
+        Color3B c = director->getTransitionColor();
+        FrameItem fade{FrameItem::Kind::Fill};
+        fade.mode = BlendMode::Blend;
+        fade.fill = SDL_Color{c.r, c.g, c.b, Uint8(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f))};
+        addWholeFrame(fade, hashBytes(2, &fade.fill, sizeof fade.fill));
     }
-    if (boxed) SDL_RenderSetViewport(renderer, &frameRect);  // kept for the readback too
-    if (shown) replay(queue.commands(), first);
-    if (fading) drawFadeOverlay(progress, director->getTransitionColor());
     if (Node* notification = director->getNotificationNode()) {
         collect(notification);
-        replay(queue.commands(), 0);
+        addCommands(queue.commands(), 0);
     }
-    if (touchShown) drawTouchMark();
+    if (touchShown) addTouchMark();
+}
+
+void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode) {
+    if (batch.empty()) return;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, sdlBlendMode(mode));
+    else
+        SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(mode));
+    SDL_RenderGeometry(renderer, texture, batch.data(), int(batch.size()), nullptr, 0);
+    ++cost.drawCalls;
+    batch.clear();
+}
+
+// Draws the frame's items: all of them, or those crossing one part, within it only.
+void Renderer::Impl::replay(const PixelRect* part) {
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    size_t i = 0;
+    if (!part && !items.empty() && items[0].kind == FrameItem::Kind::Clear) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);  // the whole output, whatever the viewport: the bars too
+        ++cost.drawCalls;
+        cost.pixels += double(outputWidth) * outputHeight;
+        i = 1;
+    }
+    if (frameRect.w > 0 && frameRect.h > 0) SDL_RenderSetViewport(renderer, &frameRect);  // kept for the readback too
+    if (part) {
+        const SDL_Rect clip{part->x, part->y, part->width, part->height};
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+    SDL_Texture* current = nullptr;
+    BlendMode currentMode = BlendMode::Blend;
+    for (; i < items.size(); ++i) {
+        const FrameItem& item = items[i];
+        const PixelRect& bounds = draws[i].bounds;
+        if (part && !bounds.intersects(*part)) continue;
+        cost.pixels += part ? std::min(item.area, double(bounds.intersect(*part).area())) : item.area;
+        if (item.kind == FrameItem::Kind::Geometry) {
+            if (item.texture != current || item.mode != currentMode) {
+                flush(current, currentMode);
+                current = item.texture;
+                currentMode = item.mode;
+            }
+            batch.insert(batch.end(), vertices.begin() + item.first, vertices.begin() + item.first + item.count);
+            continue;
+        }
+        flush(current, currentMode);
+        // The clear knows no clip rectangle: a part is cleared by filling it.
+        bool clear = item.kind == FrameItem::Kind::Clear;
+        SDL_SetRenderDrawBlendMode(renderer, clear ? SDL_BLENDMODE_NONE : sdlBlendMode(item.mode));
+        SDL_SetRenderDrawColor(renderer, item.fill.r, item.fill.g, item.fill.b, item.fill.a);
+        SDL_RenderFillRect(renderer, nullptr);
+        ++cost.drawCalls;
+    }
+    flush(current, currentMode);
+    if (part) SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// Shows what was drawn since the last present: the changed parts where the window's back
+// buffer is kept, else the whole frame.
+void Renderer::Impl::show() {
+    if (subBuffer) {
+        SDL_RenderFlush(renderer);
+        if (unshownWhole) {
+            subBuffer->show({0, 0, outputWidth, outputHeight}, outputHeight);
+        } else {
+            int x = std::max(frameRect.x, 0), y = std::max(frameRect.y, 0);
+            if (frameRect.w <= 0 || frameRect.h <= 0) x = y = 0;
+            for (const PixelRect& r : unshown) subBuffer->show({r.x + x, r.y + y, r.width, r.height}, outputHeight);
+        }
+    } else {
+        SDL_RenderPresent(renderer);
+        if (offscreen && glFinish) glFinish();
+        if (!keepsFrame()) redrawWhole = true;  // a swapped back buffer holds nothing known
+    }
+    unshownWhole = false;
+    unshown.clear();
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -400,7 +535,9 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     }
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->impl_->init(window, true)) return nullptr;
+    const char* video = SDL_GetCurrentVideoDriver();
     r->impl_->offscreen = true;
+    r->impl_->surfaceKeepsFrame = video && std::string(video) == "offscreen";
     r->impl_->glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     return r;
 }
@@ -409,6 +546,7 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
     if (!window) return nullptr;
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->impl_->init(window, false)) return nullptr;
+    if (isRendererOpenGL(r->impl_->renderer)) r->impl_->subBuffer = SubBufferPresent::forCurrentContext();
     return r;
 }
 
@@ -416,7 +554,23 @@ void Renderer::draw() {
     Impl& im = *impl_;
     if (!im.renderer || !im.updateFrameSize()) return;
     im.updateMapping();
-    im.drawStage();
+    im.cost = FrameCost{};
+    im.buildFrame();
+    FrameDamage damage;
+    if (im.redrawWhole || !im.keepsFrame())
+        damage.whole = true;
+    else
+        damage = damageBetween(im.heldDraws, im.draws, im.frameWidth, im.frameHeight);
+    if (damage.whole) {
+        im.replay(nullptr);
+        im.unshownWhole = true;
+    } else {
+        for (const PixelRect& part : damage.rects) im.replay(&part);
+        im.unshown.insert(im.unshown.end(), damage.rects.begin(), damage.rects.end());
+        if (im.unshown.size() > size_t(4 * kMaxDamageRects)) im.unshownWhole = true;  // drawn again and again unshown
+    }
+    im.heldDraws.swap(im.draws);
+    im.redrawWhole = false;
     im.drawnOnce = true;
     im.backBufferHoldsFrame = true;
 }
@@ -424,20 +578,25 @@ void Renderer::draw() {
 void Renderer::present() {
     Impl& im = *impl_;
     if (!im.renderer || !im.backBufferHoldsFrame) return;
-    SDL_RenderPresent(im.renderer);
-    if (im.offscreen && im.glFinish) im.glFinish();
-    im.backBufferHoldsFrame = false;
+    if (im.unshownWhole || !im.unshown.empty()) im.show();
+    im.backBufferHoldsFrame = im.keepsFrame();
+}
+
+void Renderer::invalidate() { impl_->redrawWhole = true; }
+
+void Renderer::showTouch(bool shown, Vec2 design) {
+    impl_->touchShown = shown;
+    impl_->touchAt = design;
 }
 
 Renderer::FrameCost Renderer::lastFrameCost() const { return impl_->cost; }
 
 void Renderer::setFrameRect(int x, int y, int width, int height) {
-    impl_->frameRect = SDL_Rect{x, y, std::max(width, 0), std::max(height, 0)};
-}
-
-void Renderer::showTouch(bool shown, Vec2 design) {
-    impl_->touchShown = shown;
-    impl_->touchAt = design;
+    SDL_Rect rect{x, y, std::max(width, 0), std::max(height, 0)};
+    Impl& im = *impl_;
+    if (rect.x != im.frameRect.x || rect.y != im.frameRect.y || rect.w != im.frameRect.w || rect.h != im.frameRect.h)
+        im.redrawWhole = true;
+    im.frameRect = rect;
 }
 
 bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -6,7 +6,9 @@
 //
 // Without a GPU every covered pixel costs CPU, so a frame draws straight into the back buffer,
 // leaves out what cannot be seen (hidden by an opaque picture over the whole frame, outside the
-// frame, fully transparent), and draws opaque pictures without blending.
+// frame, fully transparent), and draws opaque pictures without blending. Where the back buffer
+// keeps the frame (the offscreen surface; a window of a software rasteriser, shown part by part)
+// only the parts that changed since the frame before are drawn again.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,9 @@ public:
     void draw();
     // Shows the frame drawn last.
     void present();
+    // The window's picture was lost or spoilt (exposed, resized): the next frame is drawn and
+    // shown whole.
+    void invalidate();
     void drawFrame() {
         draw();
         present();

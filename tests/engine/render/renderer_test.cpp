@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <functional>
+#include <string>
+
 #include "engine/core/render_queue.h"
 #include "render_fixture.h"
 
@@ -260,6 +263,57 @@ TEST_F(RendererTest, ReadPixelsGivesTheFrameTopRowFirst) {
     EXPECT_EQ(h, kFrameHeight);
     EXPECT_EQ(rgba[0], 255);                            // first row: red
     EXPECT_EQ(rgba[rgba.size() - 4], 0);                // last row: black
+}
+
+// The offscreen surface keeps the frame: a frame draws again only what changed, and ends up
+// exactly as a frame drawn whole.
+TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole) {
+    auto backdrop = solidSprite(kBlue, 640, 960);
+    backdrop->setAnchorPoint(Vec2(0.f, 0.f));
+    backdrop->setOpacity(200);  // the clear shows through
+    auto moving = solidSprite(kRed, 60, 60);
+    moving->setPosition(100, 100);
+    moving->setRotation(10.f);
+    auto fading = solidSprite(kGreen, 80, 80);
+    fading->setPosition(500, 800);
+    auto covered = solidSprite(kWhite, 40, 40);
+    covered->setPosition(320, 480);
+    auto cover = solidSprite(kRed, 100, 100);
+    cover->setPosition(330, 480);
+    cover->setOpacity(128);
+    for (auto node : std::initializer_list<std::shared_ptr<Node>>{backdrop, moving, fading, covered, cover})
+        scene->addChild(node);
+    renderer->drawFrame();
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"a sprite moves", [&] { moving->setPosition(130, 110); }},
+        {"a sprite fades", [&] { fading->setOpacity(90); }},
+        {"a sprite under another moves", [&] { covered->setPosition(300, 470); }},
+        {"a sprite goes", [&] { fading->removeFromParent(); }},
+        {"a sprite comes", [&] { scene->addChild(solidSprite(kGreen, 30, 30)); }},
+    };
+    const double frame = double(kFrameWidth) * kFrameHeight;
+    for (const Step& step : steps) {
+        step.change();
+        renderer->drawFrame();
+        Renderer::FrameCost cost = renderer->lastFrameCost();
+        std::vector<uint8_t> changed, whole;
+        int w = 0, h = 0;
+        ASSERT_TRUE(renderer->readPixels(changed, w, h));
+        renderer->invalidate();
+        renderer->drawFrame();
+        ASSERT_TRUE(renderer->readPixels(whole, w, h));
+        EXPECT_TRUE(changed == whole) << step.name;
+        EXPECT_LT(cost.pixels, 0.25 * frame) << step.name;
+        if (std::string(step.name) == "nothing") {
+            EXPECT_EQ(cost.drawCalls, 0);
+        }
+    }
 }
 
 }  // namespace

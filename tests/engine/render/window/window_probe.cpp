@@ -1,4 +1,6 @@
 // Opens a window, draws one frame of a red scene through the renderer and reads a pixel back;
+// moves the red square and checks that the window shows what the renderer drew (a software
+// rasteriser shows only the changed part, over the frame the window already shows);
 // then runs the desktop loop with a small application: a mouse click arrives as a touch in
 // design space, the back key as a press and a release, a capture is answered, and the loop
 // ends when the application ends it. Exit status 0 when all of that held.
@@ -20,6 +22,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/app/desktop_loop.h"
 #include "engine/render/renderer.h"
+#include "window_pixels.h"
 
 using namespace eng;
 
@@ -34,6 +37,12 @@ std::shared_ptr<Sprite> redSprite() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
     return Sprite::createWithTexture(std::make_shared<Texture>("red", s, false));
+}
+
+bool windowShows(SDL_Window* window, Renderer& renderer) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    return renderer.readPixels(rgba, w, h) && windowShowsPixels(window, rgba, w, h);
 }
 
 int probe(SDL_Window* window) {
@@ -62,6 +71,11 @@ int probe(SDL_Window* window) {
     const uint8_t* centre = rgba.data() + (size_t(h / 2) * size_t(w) + size_t(w / 2)) * 4;
     const uint8_t* corner = rgba.data();
     if (centre[0] < 250 || centre[1] > 5 || corner[0] > 5) return fail("wrong pixels");
+    renderer->present();
+    if (!windowShows(window, *renderer)) return fail("the window does not show the first frame");
+    sprite->setPosition(300, 500);
+    renderer->drawFrame();
+    if (!windowShows(window, *renderer)) return fail("the window does not show the frame after a change");
     director->reset();
     return 0;
 }
