@@ -133,7 +133,8 @@ foreach(script ${GAME_SCRIPTS})
 endforeach()
 
 # The command line as a player meets it: --view takes a path as given and refuses an animation
-# the file lacks, naming those it has; shots go where --shots-dir says; a script's own "#!" line
+# the file lacks, naming those it has; --assets may be relative to the working folder; shots go
+# where --shots-dir says; a script's own "#!" line
 # is honoured by the binary (the test passes none of it).
 set(CLI_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cli)
 pellavine_script_test(NAME cli_view_path SCRIPT ${CLI_SCRIPTS}/view_plays.pvs
@@ -145,6 +146,8 @@ pellavine_script_test(NAME cli_shots_dir SCRIPT ${CLI_SCRIPTS}/shots_dir.pvs
   ARGS --start MainMenu --shots-dir ${CMAKE_BINARY_DIR}/cli-shots
   OUTPUT_FILE ${CMAKE_BINARY_DIR}/cli-shots/menu.png
   ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+file(RELATIVE_PATH relative_assets ${CMAKE_BINARY_DIR} ${PELLAVINE_ASSET_DIR})
+pellavine_script_test(NAME cli_relative_assets SCRIPT ${CLI_SCRIPTS}/flagged.pvs ARGS --assets ${relative_assets})
 pellavine_script_test(NAME cli_script_flags SCRIPT ${CLI_SCRIPTS}/flagged.pvs
   TRACE_MATCH [["ev":"scene","name":"MainMenu"]] [["ev":"send"]]
   TRACE_LACKS [["ev":"scene","name":"Policy"]] [["ev":"recv"]])

@@ -9,7 +9,7 @@
 # A build is a folder holding game/pellavine, bench/sprites_bench and runtime-assets/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-before=$1 after=$2 out=${3:-$(mktemp -d)}
+before=$(cd "$1" && pwd) after=$(cd "$2" && pwd) out=${3:-$(mktemp -d)}
 flow=$root/tests/scripts/e2e_launch_to_level1_and_back.pvs
 mkdir -p "$out"
 echo "wait 1" > "$out/short.pvs"

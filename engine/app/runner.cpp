@@ -200,6 +200,8 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     RunOptions& o = state().options;
     o = line.options;
     if (o.assetRoot.empty()) o.assetRoot = defaultAssetRoot_;
+    // Full paths found under a relative root would be looked up under it a second time.
+    if (!o.assetRoot.empty()) o.assetRoot = std::filesystem::absolute(o.assetRoot).lexically_normal().string();
     if (!o.monkeySeed.empty() && (!o.headless || !o.scriptFile.empty()))
         return refuse("--monkey runs headless, without a script: add --headless, drop --script", "");
     if (!o.playAnimation.empty() && o.viewFile.empty()) return refuse("--play needs --view", "");
