@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The README's performance figures: two builds of the game (before and after a change) measured
 # alternately in one run, on all cores and on two (taskset -c 0,1) — the e2e flow in a window
-# under Xvfb and headless with --draw, ten launches for the first frame, and the sprite
-# benchmark at 500 sprites — then printed as Markdown tables.
+# under Xvfb and headless with --draw, ten launches for the first frame beside ten of a bare SDL
+# GL window (the floor), and the sprite benchmark at 500 sprites — then printed as Markdown tables.
 #
 #   tools/perf_figures.sh BEFORE_BUILD AFTER_BUILD [OUT_DIR]
 #
@@ -29,6 +29,15 @@ game() {
   rm -rf "$data"
 }
 
+# floor VARIANT CPUS: the first present of a bare SDL GL window of that build (bench/bare_window)
+floor() {
+  local build=$before pin=()
+  [ "$1" = after ] && build=$after
+  [ "$2" != all ] && pin=(taskset -c "$2")
+  [ -x "$build/bench/bare_window" ] || return 0
+  "${pin[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" env SDL_VIDEODRIVER=x11 "$build/bench/bare_window" 2>/dev/null || true
+}
+
 for cpus in all 0,1; do
   tag=${cpus/,/-}
   uptime > "$out/load-$tag.txt"
@@ -41,6 +50,7 @@ for cpus in all 0,1; do
   for i in $(seq 10); do
     for v in before after; do
       game $v $cpus window --frame 640x960 --script "$out/short.pvs" --stats "$out/first-$tag-$v-$i.json"
+      floor $v $cpus > "$out/floor-$tag-$v-$i.txt"
     done
   done
   for v in before after; do

@@ -37,6 +37,9 @@ def table(out, tag, label):
     sprites = {v: bench(os.path.join(out, "bench-%s-%s.txt" % (tag, v))) for v in VARIANTS}
     first = {v: [s["first_frame_ms"] for s in map(load, sorted(glob.glob(os.path.join(out, "first-%s-%s-*.json" % (tag, v))))) if s]
              for v in VARIANTS}
+    floor = {v: [float(open(f).read()) for f in glob.glob(os.path.join(out, "floor-%s-%s-*.txt" % (tag, v)))
+                 if open(f).read().strip()]
+             for v in VARIANTS}
 
     def work(v):
         w = win[v]["overall"]["work_ms"]
@@ -57,6 +60,8 @@ def table(out, tag, label):
         ("screen builds, main-thread CPU ms (headless --draw e2e)", builds),
         ("first frame after exec, ms: median / max of %d launches" % len(first["after"]),
          lambda v: "%g / %g" % (statistics.median(first[v]), max(first[v]))),
+        ("bare SDL GL window's first present (the floor), ms: median / max",
+         lambda v: "%g / %g" % (statistics.median(floor[v]), max(floor[v]))),
         ("peak private memory, window e2e / headless --draw e2e, MiB",
          lambda v: "%s / %s" % (win[v]["peak_private_mib"], drawn[v]["peak_private_mib"])),
         ("peak RSS, window e2e, MiB", lambda v: win[v]["peak_rss_mib"]),
