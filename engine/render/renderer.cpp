@@ -77,6 +77,19 @@ bool convexContains(const SDL_FPoint* corners, int n, SDL_FPoint p) {
     return !(anyPositive && anyNegative);
 }
 
+// Whether the convex polygon contains the point inside its edges, off them: a pixel centre on
+// an edge may fall to the neighbouring triangle's rasterisation or to none.
+bool convexContainsStrictly(const SDL_FPoint* corners, int n, SDL_FPoint p) {
+    bool anyPositive = false, anyNegative = false;
+    for (int i = 0; i < n; ++i) {
+        float c = cross(corners[i], corners[(i + 1) % n], p);
+        if (c == 0.f) return false;
+        anyPositive |= c > 0.f;
+        anyNegative |= c < 0.f;
+    }
+    return !(anyPositive && anyNegative);
+}
+
 struct FrameMapping {
     float scaleX = 1.f, scaleY = 1.f;
     float offsetX = 0.f, offsetY = 0.f;
@@ -141,6 +154,7 @@ struct Renderer::Impl {
     void addTouchMark();
     void uploadIncoming(Node* incoming);
     void buildFrame();
+    bool coversPart(const FrameItem& item, const PixelRect& part) const;
     void replay(const PixelRect* part);
     void flush(SDL_Texture* texture, BlendMode mode);
     void show();
@@ -448,11 +462,30 @@ void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode) {
     batch.clear();
 }
 
-// Draws the frame's items: all of them, or those crossing one part, within it only.
+// An opaque quad over every pixel centre of the part: nothing below it shows there.
+bool Renderer::Impl::coversPart(const FrameItem& item, const PixelRect& part) const {
+    if (item.kind != FrameItem::Kind::Geometry || item.mode != BlendMode::Opaque || item.count != 6) return false;
+    const SDL_Vertex* v = vertices.data() + item.first;  // BL, BR, TL, TL, BR, TR
+    const SDL_FPoint quad[4] = {v[0].position, v[1].position, v[5].position, v[2].position};
+    const float left = float(part.x) + 0.5f, top = float(part.y) + 0.5f;
+    const float right = float(part.x + part.width) - 0.5f, bottom = float(part.y + part.height) - 0.5f;
+    for (SDL_FPoint p : {SDL_FPoint{left, top}, SDL_FPoint{right, top}, SDL_FPoint{left, bottom}, SDL_FPoint{right, bottom}})
+        if (!convexContainsStrictly(quad, 4, p)) return false;
+    return true;
+}
+
+// Draws the frame's items: all of them, or those crossing one part, within it only (from the
+// last opaque picture that covers the part).
 void Renderer::Impl::replay(const PixelRect* part) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     size_t i = 0;
+    if (part)
+        for (size_t j = items.size(); j-- > 0;)
+            if (draws[j].bounds.intersects(*part) && coversPart(items[j], *part)) {
+                i = j;
+                break;
+            }
     if (!part && !items.empty() && items[0].kind == FrameItem::Kind::Clear) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);  // the whole output, whatever the viewport: the bars too

@@ -281,7 +281,11 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole
     auto cover = solidSprite(kRed, 100, 100);
     cover->setPosition(330, 480);
     cover->setOpacity(128);
-    for (auto node : std::initializer_list<std::shared_ptr<Node>>{backdrop, moving, fading, covered, cover})
+    auto hidden = solidSprite(kGreen, 20, 20);
+    hidden->setPosition(150, 700);
+    auto lid = solidSprite(kWhite, 160, 160);  // opaque, over the hidden one
+    lid->setPosition(150, 700);
+    for (auto node : std::initializer_list<std::shared_ptr<Node>>{backdrop, moving, fading, covered, cover, hidden, lid})
         scene->addChild(node);
     renderer->drawFrame();
 
@@ -294,6 +298,7 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole
         {"a sprite moves", [&] { moving->setPosition(130, 110); }},
         {"a sprite fades", [&] { fading->setOpacity(90); }},
         {"a sprite under another moves", [&] { covered->setPosition(300, 470); }},
+        {"a sprite under an opaque one moves", [&] { hidden->setPosition(160, 690); }},
         {"a sprite goes", [&] { fading->removeFromParent(); }},
         {"a sprite comes", [&] { scene->addChild(solidSprite(kGreen, 30, 30)); }},
     };
@@ -312,6 +317,9 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole
         EXPECT_LT(cost.pixels, 0.25 * frame) << step.name;
         if (std::string(step.name) == "nothing") {
             EXPECT_EQ(cost.drawCalls, 0);
+        }
+        if (std::string(step.name) == "a sprite under an opaque one moves") {
+            EXPECT_EQ(cost.drawCalls, 1) << "the opaque one alone, over the part";
         }
     }
 }
