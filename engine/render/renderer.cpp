@@ -2,8 +2,9 @@
 //   draw → visit the scene that shows (during a fade the outgoing one while the overlay
 //   darkens, the incoming one as it lifts) → sort by global z → start at the last opaque
 //   picture that covers the whole frame (nothing below it can show, and no clear is needed)
-//   → the frame's draws in frame pixels, leaving out what lies outside the frame, is fully
-//   transparent or covers no area → the fade overlay → the notification node, sorted on its own
+//   → the frame's draws in frame pixels, sprites cut to the texels their pictures use
+//   (picture_trim.h), leaving out what lies outside the frame, is fully transparent or covers
+//   no area → the fade overlay → the notification node, sorted on its own
 //   → compared with the draws of the frame the back buffer holds (frame_damage.h) → replayed
 //   in runs of one picture and blend mode: all of them, or within each changed part only.
 //   present() shows it (only the changed parts where the back buffer is kept); shots and
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +29,7 @@
 #include "../core/texture.h"
 #include "../core/view.h"
 #include "frame_damage.h"
+#include "picture_trim.h"
 #include "sub_buffer_present.h"
 
 namespace eng {
@@ -35,13 +38,18 @@ namespace {
 
 enum class BlendMode { Opaque, Blend, Add };
 
+// A picture's device copy: the number of its upload (a picture uploaded again, or another one
+// at the same address, never passes for the one drawn before) and the texels worth drawing.
+struct Upload {
+    uint64_t number = 0;
+    PixelRect used;
+};
+
 // The textures one renderer has uploaded. A texture that dies first releases its device copy
-// through it; a renderer that dies first forgets every device copy it made. Each upload has
-// its own number: a picture uploaded again, or another one at the same address, never passes
-// for the one drawn before.
+// through it; a renderer that dies first forgets every device copy it made.
 struct UploadRegistry {
     SDL_Renderer* renderer = nullptr;
-    std::unordered_map<const Texture*, uint64_t> textures;  // the number of its upload
+    std::unordered_map<const Texture*, Upload> textures;
     uint64_t uploads = 0;
 };
 
@@ -143,7 +151,7 @@ struct Renderer::Impl {
     bool keepsFrame() const { return surfaceKeepsFrame || subBuffer; }
     bool updateFrameSize();
     void updateMapping();
-    SDL_Texture* deviceTexture(const Texture* texture, uint64_t& upload);
+    SDL_Texture* deviceTexture(const Texture* texture, Upload& upload);
     SDL_FPoint toFrame(const Vertex& v) const;
     BlendMode blendOf(const DrawCommand& cmd) const;
     bool coversFrame(const DrawCommand& cmd) const;
@@ -242,8 +250,8 @@ void Renderer::Impl::updateMapping() {
     mapping.designHeight = design.height;
 }
 
-SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, uint64_t& upload) {
-    upload = 0;
+SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, Upload& upload) {
+    upload = Upload{};
     if (!texture) return nullptr;
     if (texture->device) {
         auto found = uploads->textures.find(texture);
@@ -260,6 +268,7 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, uint64_t& upl
         log::error("render", "cannot upload %s: %s", texture->key().c_str(), SDL_GetError());
         return nullptr;
     }
+    PixelRect used = texture->isOpaque() ? PixelRect{0, 0, pixels->w, pixels->h} : usedTexels(pixels);
     texture->releasePixels();  // the GPU has its own copy now
     texture->device = device;
     std::weak_ptr<UploadRegistry> weak = uploads;
@@ -270,7 +279,7 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, uint64_t& upl
         registry->textures.erase(texture);
         texture->device = nullptr;
     };
-    upload = ++uploads->uploads;
+    upload = Upload{++uploads->uploads, used};
     uploads->textures[texture] = upload;
     return device;
 }
@@ -317,7 +326,7 @@ void Renderer::Impl::collect(Node* node) {
 void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_t first) {
     const Texture* currentSource = nullptr;
     SDL_Texture* current = nullptr;
-    uint64_t currentUpload = 0;
+    Upload currentUpload;
     const float width = float(frameWidth), height = float(frameHeight);
     for (size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& cmd = commands[i];
@@ -328,6 +337,14 @@ void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_
             currentSource = cmd.texture;
         }
         if (cmd.texture && !current) continue;  // a picture that cannot be uploaded shows nothing
+        std::span<const Vertex> source = queue.verticesOf(cmd);
+        Vertex trimmed[6];
+        if (cmd.texture && cmd.vertexCount == 6) {
+            std::copy(source.begin(), source.end(), trimmed);
+            QuadTrim trim = trimQuad(trimmed, currentUpload.used, cmd.texture->width(), cmd.texture->height());
+            if (trim == QuadTrim::Nothing) continue;
+            if (trim == QuadTrim::Trimmed) source = std::span<const Vertex>(trimmed, 6);
+        }
         FrameItem item;
         item.texture = current;
         item.mode = blendOf(cmd);
@@ -337,7 +354,7 @@ void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_
         SDL_Vertex* out = vertices.data() + item.first;
         float minX = width, minY = height, maxX = 0.f, maxY = 0.f;
         bool anyAlpha = false;
-        for (const Vertex& v : queue.verticesOf(cmd)) {
+        for (const Vertex& v : source) {
             out->position = toFrame(v);
             out->color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
             out->tex_coord.x = v.u;
@@ -367,7 +384,7 @@ void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_
         int x1 = int(std::ceil(maxX)) + 1, y1 = int(std::ceil(maxY)) + 1;
         FrameDraw draw;
         draw.bounds = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect({0, 0, frameWidth, frameHeight});
-        uint64_t head[2] = {currentUpload, uint64_t(item.mode)};
+        uint64_t head[2] = {currentUpload.number, uint64_t(item.mode)};
         draw.identity = hashBytes(hashBytes(0, head, sizeof head), in, sizeof(SDL_Vertex) * item.count);
         items.push_back(item);
         draws.push_back(draw);
@@ -407,7 +424,7 @@ void Renderer::Impl::addTouchMark() {
 void Renderer::Impl::uploadIncoming(Node* incoming) {
     collect(incoming);
     const Texture* last = nullptr;
-    uint64_t upload = 0;
+    Upload upload;
     for (const DrawCommand& cmd : queue.commands())
         if (cmd.texture && cmd.texture != last) deviceTexture(last = cmd.texture, upload);
 }

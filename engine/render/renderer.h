@@ -6,9 +6,10 @@
 //
 // Without a GPU every covered pixel costs CPU, so a frame draws straight into the back buffer,
 // leaves out what cannot be seen (hidden by an opaque picture over the whole frame, outside the
-// frame, fully transparent), and draws opaque pictures without blending. Where the back buffer
-// keeps the frame (the offscreen surface; a window of a software rasteriser, shown part by part)
-// only the parts that changed since the frame before are drawn again.
+// frame, fully transparent, a picture's transparent margins), and draws opaque pictures without
+// blending. Where the back buffer keeps the frame (the offscreen surface; a window of a software
+// rasteriser, shown part by part) only the parts that changed since the frame before are drawn
+// again.
 #pragma once
 
 #include <cstdint>

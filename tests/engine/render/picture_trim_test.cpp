@@ -1,0 +1,124 @@
+#include "engine/render/picture_trim.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/sprite.h"
+#include "render_fixture.h"
+
+namespace eng {
+namespace {
+
+using namespace eng::testing;
+
+// A picture of that size, transparent but for the given texels.
+SDL_Surface* pictureWith(int w, int h, const std::vector<SDL_Point>& used, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    for (SDL_Point p : used) {
+        SDL_Rect texel{p.x, p.y, 1, 1};
+        SDL_FillRect(s, &texel, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    }
+    return s;
+}
+
+TEST(PictureTrim, UsedTexelsKeepATexelMoreOnEachSide) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Point> used;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {"one texel inside", {{5, 3}}, {4, 2, 3, 3}},
+        {"at the corner", {{0, 0}}, {0, 0, 2, 2}},
+        {"spread out", {{2, 6}, {12, 1}}, {1, 0, 13, 8}},
+        {"all clear", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = pictureWith(16, 8, c.used);
+        EXPECT_EQ(usedTexels(s), c.expected) << c.name;
+        SDL_FreeSurface(s);
+    }
+    SDL_Surface* other = pictureWith(16, 8, {{5, 3}}, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(usedTexels(other), (PixelRect{0, 0, 16, 8})) << "a format not read: the whole picture";
+    SDL_FreeSurface(other);
+}
+
+// A sprite's quad over (0, 0)-(100, 100), its picture's top row at the top (v 0 at the top).
+void spriteQuad(Vertex q[6], bool flipX = false) {
+    float u0 = flipX ? 1.f : 0.f, u1 = flipX ? 0.f : 1.f;
+    Vertex bl{{0, 0}, {}, u0, 1.f}, br{{100, 0}, {}, u1, 1.f}, tl{{0, 100}, {}, u0, 0.f}, tr{{100, 100}, {}, u1, 0.f};
+    Vertex all[6] = {bl, br, tl, tl, br, tr};
+    std::copy(all, all + 6, q);
+}
+
+TEST(PictureTrim, ASpritesQuadIsCutToTheUsedTexels) {
+    Vertex q[6];
+    spriteQuad(q);
+    // Texels 25..74 across, the top half (rows 0..49): the quad's upper middle.
+    ASSERT_EQ(trimQuad(q, {25, 0, 50, 50}, 100, 100), QuadTrim::Trimmed);
+    EXPECT_FLOAT_EQ(q[0].position.x, 25.f);
+    EXPECT_FLOAT_EQ(q[0].position.y, 50.f);
+    EXPECT_FLOAT_EQ(q[5].position.x, 75.f);
+    EXPECT_FLOAT_EQ(q[5].position.y, 100.f);
+    EXPECT_FLOAT_EQ(q[0].u, 0.25f);
+    EXPECT_FLOAT_EQ(q[0].v, 0.5f);
+    EXPECT_FLOAT_EQ(q[5].u, 0.75f);
+    EXPECT_FLOAT_EQ(q[5].v, 0.f);
+
+    spriteQuad(q, true);  // flipped: the texels on the right show on the left
+    ASSERT_EQ(trimQuad(q, {0, 0, 20, 100}, 100, 100), QuadTrim::Trimmed);
+    EXPECT_FLOAT_EQ(q[0].position.x, 80.f);
+    EXPECT_FLOAT_EQ(q[1].position.x, 100.f);
+}
+
+TEST(PictureTrim, OtherQuadsAreLeftAsTheyAre) {
+    Vertex q[6];
+    spriteQuad(q);
+    EXPECT_EQ(trimQuad(q, {0, 0, 100, 100}, 100, 100), QuadTrim::Unchanged) << "every texel used";
+    EXPECT_EQ(trimQuad(q, {}, 100, 100), QuadTrim::Nothing) << "nothing used";
+    q[0].color = Color4B{255, 0, 0, 255};
+    EXPECT_EQ(trimQuad(q, {25, 0, 50, 50}, 100, 100), QuadTrim::Unchanged) << "colours vary across it";
+    spriteQuad(q);
+    q[5].position = Vec2(120, 100);
+    EXPECT_EQ(trimQuad(q, {25, 0, 50, 50}, 100, 100), QuadTrim::Unchanged) << "not a parallelogram";
+    // A sprite showing part of a sheet, away from the used texels.
+    spriteQuad(q);
+    for (Vertex& v : q) v.u = v.u * 0.25f;
+    EXPECT_EQ(trimQuad(q, {50, 0, 50, 100}, 100, 100), QuadTrim::Nothing);
+}
+
+class PictureTrimDrawn : public RenderFixture {};
+
+// The same picture, cut or not, shows the same pixels; the cut one covers fewer.
+TEST_F(PictureTrimDrawn, ACutPictureShowsWhatTheWholeOneShows) {
+    std::vector<SDL_Point> used;
+    for (int i = 0; i < 6; ++i) used.push_back({10 + i, 4 + i});
+    auto draw = [&](Uint32 format, std::vector<uint8_t>& pixels) {
+        auto sprite = Sprite::createWithTexture(std::make_shared<Texture>("diagonal", pictureWith(32, 16, used, format), false));
+        sprite->setScale(9.f);
+        sprite->setRotation(20.f);
+        sprite->setPosition(330, 470);
+        scene->addChild(sprite);
+        renderer->invalidate();
+        renderer->drawFrame();
+        double covered = renderer->lastFrameCost().pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer->readPixels(pixels, w, h));
+        sprite->removeFromParent();
+        return covered;
+    };
+    std::vector<uint8_t> cut, whole;
+    double cutPixels = draw(SDL_PIXELFORMAT_RGBA32, cut);
+    double wholePixels = draw(SDL_PIXELFORMAT_ARGB8888, whole);
+    ASSERT_EQ(cut.size(), whole.size());
+    int worst = 0;
+    for (size_t i = 0; i < cut.size(); ++i) worst = std::max(worst, std::abs(int(cut[i]) - int(whole[i])));
+    EXPECT_LE(worst, 2) << "the corners' interpolation may round a step apart";
+    // The sprite covers about 2600 frame pixels, the eighth of it that is used about 330.
+    EXPECT_LT(cutPixels, wholePixels - 1500);
+}
+
+}  // namespace
+}  // namespace eng
