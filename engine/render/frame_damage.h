@@ -45,7 +45,7 @@ struct FrameDamage {
 // Few parts: each costs a pass over the draws that cross it. Past the share of the frame one
 // full pass is cheaper than the parts.
 constexpr int kMaxDamageRects = 6;
-constexpr double kWholeFrameShare = 0.6;
+constexpr double kWholeFrameShare = 0.8;
 
 FrameDamage damageBetween(std::span<const FrameDraw> before, std::span<const FrameDraw> after, int frameWidth,
                           int frameHeight);

@@ -158,6 +158,7 @@ struct Renderer::Impl {
     size_t firstVisible(const std::vector<DrawCommand>& commands) const;
     void collect(Node* node);
     void addCommands(const std::vector<DrawCommand>& commands, size_t first);
+    void addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload, BlendMode mode);
     void addWholeFrame(FrameItem item, uint64_t identity);
     void addTouchMark();
     void uploadIncoming(Node* incoming);
@@ -322,12 +323,13 @@ void Renderer::Impl::collect(Node* node) {
     queue.sort();
 }
 
-// The queue's commands as frame draws, leaving out those that can change no pixel.
+// The queue's commands as frame draws, two triangles (a sprite's quad, a particle) to a draw:
+// what changes from one frame to the next is then found quad by quad, not as the box around
+// all of a particle system's quads.
 void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_t first) {
     const Texture* currentSource = nullptr;
     SDL_Texture* current = nullptr;
     Upload currentUpload;
-    const float width = float(frameWidth), height = float(frameHeight);
     for (size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& cmd = commands[i];
         if (cmd.vertexCount == 0) continue;
@@ -337,58 +339,70 @@ void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_
             currentSource = cmd.texture;
         }
         if (cmd.texture && !current) continue;  // a picture that cannot be uploaded shows nothing
-        std::span<const Vertex> source = queue.verticesOf(cmd);
-        Vertex trimmed[6];
-        if (cmd.texture && cmd.vertexCount == 6) {
-            std::copy(source.begin(), source.end(), trimmed);
-            QuadTrim trim = trimQuad(trimmed, currentUpload.used, cmd.texture->width(), cmd.texture->height());
-            if (trim == QuadTrim::Nothing) continue;
-            if (trim == QuadTrim::Trimmed) source = std::span<const Vertex>(trimmed, 6);
+        BlendMode mode = blendOf(cmd);
+        std::span<const Vertex> all = queue.verticesOf(cmd);
+        for (size_t g = 0; g < all.size(); g += 6) {
+            std::span<const Vertex> source = all.subspan(g, std::min<size_t>(6, all.size() - g));
+            // Sprites only: a particle's quad is small, and its cut would round its pixels anew.
+            Vertex trimmed[6];
+            if (cmd.texture && all.size() == 6) {
+                std::copy(source.begin(), source.end(), trimmed);
+                QuadTrim trim = trimQuad(trimmed, currentUpload.used, cmd.texture->width(), cmd.texture->height());
+                if (trim == QuadTrim::Nothing) continue;
+                if (trim == QuadTrim::Trimmed) source = std::span<const Vertex>(trimmed, 6);
+            }
+            addTriangles(source, current, currentUpload.number, mode);
         }
-        FrameItem item;
-        item.texture = current;
-        item.mode = blendOf(cmd);
-        item.first = uint32_t(vertices.size());
-        item.count = cmd.vertexCount;
-        vertices.resize(item.first + item.count);
-        SDL_Vertex* out = vertices.data() + item.first;
-        float minX = width, minY = height, maxX = 0.f, maxY = 0.f;
-        bool anyAlpha = false;
-        for (const Vertex& v : source) {
-            out->position = toFrame(v);
-            out->color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-            out->tex_coord.x = v.u;
-            out->tex_coord.y = v.v;
-            minX = std::min(minX, out->position.x);
-            maxX = std::max(maxX, out->position.x);
-            minY = std::min(minY, out->position.y);
-            maxY = std::max(maxY, out->position.y);
-            anyAlpha |= v.color.a != 0;
-            ++out;
-        }
-        const SDL_Vertex* in = vertices.data() + item.first;
-        double area = 0.0;
-        for (uint32_t t = 0; t + 3 <= item.count; t += 3)
-            area += std::fabs(cross(in[t].position, in[t + 1].position, in[t + 2].position)) * 0.5;
-        // Outside the frame, nothing to add, or no area: no pixel would change.
-        bool outside = maxX <= 0.f || maxY <= 0.f || minX >= width || minY >= height;
-        if (outside || !anyAlpha || area <= 0.0) {
-            vertices.resize(item.first);
-            continue;
-        }
-        double clipped = double(std::min(maxX, width) - std::max(minX, 0.f)) *
-                         double(std::min(maxY, height) - std::max(minY, 0.f));
-        item.area = std::min(area, clipped);
-        // A pixel more on each side than the corners reach: the rasteriser snaps them.
-        int x0 = int(std::floor(minX)) - 1, y0 = int(std::floor(minY)) - 1;
-        int x1 = int(std::ceil(maxX)) + 1, y1 = int(std::ceil(maxY)) + 1;
-        FrameDraw draw;
-        draw.bounds = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect({0, 0, frameWidth, frameHeight});
-        uint64_t head[2] = {currentUpload.number, uint64_t(item.mode)};
-        draw.identity = hashBytes(hashBytes(0, head, sizeof head), in, sizeof(SDL_Vertex) * item.count);
-        items.push_back(item);
-        draws.push_back(draw);
     }
+}
+
+// Leaves out triangles that can change no pixel.
+void Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload,
+                                  BlendMode mode) {
+    const float width = float(frameWidth), height = float(frameHeight);
+    FrameItem item;
+    item.texture = texture;
+    item.mode = mode;
+    item.first = uint32_t(vertices.size());
+    item.count = uint32_t(source.size());
+    vertices.resize(item.first + item.count);
+    SDL_Vertex* out = vertices.data() + item.first;
+    float minX = width, minY = height, maxX = 0.f, maxY = 0.f;
+    bool anyAlpha = false;
+    for (const Vertex& v : source) {
+        out->position = toFrame(v);
+        out->color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out->tex_coord.x = v.u;
+        out->tex_coord.y = v.v;
+        minX = std::min(minX, out->position.x);
+        maxX = std::max(maxX, out->position.x);
+        minY = std::min(minY, out->position.y);
+        maxY = std::max(maxY, out->position.y);
+        anyAlpha |= v.color.a != 0;
+        ++out;
+    }
+    const SDL_Vertex* in = vertices.data() + item.first;
+    double area = 0.0;
+    for (uint32_t t = 0; t + 3 <= item.count; t += 3)
+        area += std::fabs(cross(in[t].position, in[t + 1].position, in[t + 2].position)) * 0.5;
+    // Outside the frame, nothing to add, or no area: no pixel would change.
+    bool outside = maxX <= 0.f || maxY <= 0.f || minX >= width || minY >= height;
+    if (outside || !anyAlpha || area <= 0.0) {
+        vertices.resize(item.first);
+        return;
+    }
+    double clipped = double(std::min(maxX, width) - std::max(minX, 0.f)) *
+                     double(std::min(maxY, height) - std::max(minY, 0.f));
+    item.area = std::min(area, clipped);
+    // A pixel more on each side than the corners reach: the rasteriser snaps them.
+    int x0 = int(std::floor(minX)) - 1, y0 = int(std::floor(minY)) - 1;
+    int x1 = int(std::ceil(maxX)) + 1, y1 = int(std::ceil(maxY)) + 1;
+    FrameDraw draw;
+    draw.bounds = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect({0, 0, frameWidth, frameHeight});
+    uint64_t head[2] = {upload, uint64_t(item.mode)};
+    draw.identity = hashBytes(hashBytes(0, head, sizeof head), in, sizeof(SDL_Vertex) * item.count);
+    items.push_back(item);
+    draws.push_back(draw);
 }
 
 void Renderer::Impl::addWholeFrame(FrameItem item, uint64_t identity) {

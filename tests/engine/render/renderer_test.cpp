@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/render_queue.h"
 #include "render_fixture.h"
@@ -265,6 +266,20 @@ TEST_F(RendererTest, ReadPixelsGivesTheFrameTopRowFirst) {
     EXPECT_EQ(rgba[rgba.size() - 4], 0);                // last row: black
 }
 
+// Particles as a particle system draws them: one command of many small quads.
+class Sparks : public Node {
+public:
+    std::vector<Vec2> at;
+    void draw(RenderQueue& queue, const AffineTransform&, const DrawState&) override {
+        const Color4B colour{255, 255, 0, 200};
+        Vertex* out = queue.addTriangles(getGlobalZOrder(), nullptr, 6 * at.size());
+        for (Vec2 p : at) {
+            Vertex bl{p, colour}, br{p + Vec2(16, 0), colour}, tl{p + Vec2(0, 16), colour}, tr{p + Vec2(16, 16), colour};
+            for (const Vertex& v : {bl, br, tl, tl, br, tr}) *out++ = v;
+        }
+    }
+};
+
 // The offscreen surface keeps the frame: a frame draws again only what changed, and ends up
 // exactly as a frame drawn whole.
 TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole) {
@@ -285,7 +300,9 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole
     hidden->setPosition(150, 700);
     auto lid = solidSprite(kWhite, 160, 160);  // opaque, over the hidden one
     lid->setPosition(150, 700);
-    for (auto node : std::initializer_list<std::shared_ptr<Node>>{backdrop, moving, fading, covered, cover, hidden, lid})
+    auto sparks = std::make_shared<Sparks>();
+    sparks->at = {{20, 20}, {600, 900}, {40, 900}};  // spread over the whole frame
+    for (auto node : std::initializer_list<std::shared_ptr<Node>>{backdrop, moving, fading, covered, cover, hidden, lid, sparks})
         scene->addChild(node);
     renderer->drawFrame();
 
@@ -301,6 +318,7 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole
         {"a sprite under an opaque one moves", [&] { hidden->setPosition(160, 690); }},
         {"a sprite goes", [&] { fading->removeFromParent(); }},
         {"a sprite comes", [&] { scene->addChild(solidSprite(kGreen, 30, 30)); }},
+        {"a particle moves", [&] { sparks->at[1] = Vec2(590, 880); }},
     };
     const double frame = double(kFrameWidth) * kFrameHeight;
     for (const Step& step : steps) {
