@@ -13,6 +13,7 @@
 #include "../core/application.h"
 #include "../core/director.h"
 #include "../core/log.h"
+#include "../core/memory_release.h"
 #include "../core/scene.h"
 #include "../core/trace.h"
 #include "../core/view.h"
@@ -181,6 +182,7 @@ std::string Runner::screenList() const {
 }
 
 int Runner::run(int argc, char** argv, AppFactory makeApp) {
+    releaseFreedMemoryPromptly();
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::string scriptText;
     CommandLine line = readCommandLine(args, scriptText);

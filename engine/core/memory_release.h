@@ -1,0 +1,21 @@
+// How this process's allocator hands memory back. glibc keeps a freed block of a megabyte in
+// its heap, to be reused, once it has seen one such block freed (it raises the size it maps on
+// its own each time); and every thread that allocates gets a heap of its own. A screen's
+// decoded pictures and the GL driver's copies of them are such blocks, made on the decoding
+// threads and freed at every screen change: the heaps kept the pages of earlier screens
+// resident, a third of the process's private memory.
+#pragma once
+
+#include <cstddef>
+
+namespace eng {
+
+// Blocks of at least this size are mapped on their own and unmapped when freed.
+constexpr size_t kOwnMappingBytes = 64 * 1024;
+
+// From now on big blocks go back to the system as they are freed, and the threads share two
+// heaps. Called once at start, before the threads that decode; does nothing where the
+// allocator is not glibc's.
+void releaseFreedMemoryPromptly();
+
+}  // namespace eng
