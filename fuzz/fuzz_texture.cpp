@@ -1,4 +1,5 @@
-// A picture (an asset or a downloaded promotion image) as the texture cache decodes it.
+// A picture (an asset or a downloaded promotion image) as the texture cache decodes it, at once
+// and on a worker.
 #include "engine/core/director.h"
 #include "engine/core/image_size.h"
 #include "engine/core/texture.h"
@@ -11,6 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)eng::readImageSize(path, width, height);
     eng::TextureCache* cache = eng::Director::getInstance()->getTextureCache();
     (void)cache->addImage(path);
+    cache->removeAllTextures();
+    // As a screen's scene file names it: decoded on a worker, taken for the first draw.
+    cache->preload({path});
+    (void)cache->addImage(path)->surface();
     cache->removeAllTextures();
     return 0;
 }

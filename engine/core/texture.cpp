@@ -4,17 +4,19 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "../platform/file_utils.h"
 #include "image_size.h"
 #include "log.h"
+#include "pending_pixels.h"
 #include "worker_count.h"
 
 namespace eng {
 
 namespace {
+
+// The placeholder's magenta checks, at any size.
+SDL_Surface* checkerSurface(int width, int height);
 
 bool everyPixelOpaque(const SDL_Surface* s) {
     if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
@@ -37,12 +39,48 @@ Texture::Texture(std::string key, SDL_Surface* surface, bool placeholder, PixelS
     }
 }
 
+Texture::Texture(std::string key, int width, int height, std::shared_ptr<PendingPixels> pending, PixelSource source)
+    : key_(std::move(key)), pending_(std::move(pending)), source_(std::move(source)), width_(width), height_(height) {}
+
 Texture::~Texture() {
     if (device && releaseDevice) releaseDevice(device);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Texture::takePending() const {
+    if (!pending_) return;
+    DecodedPixels decoded = pending_->take();
+    pending_.reset();
+    if (decoded.surface && (decoded.surface->w != width_ || decoded.surface->h != height_)) {
+        SDL_FreeSurface(decoded.surface);  // its header told another size than its pixels
+        decoded.surface = nullptr;
+    }
+    if (!decoded.surface) {
+        log::error("texture", "missing image %s", key_.c_str());
+        const int w = width_, h = height_;
+        source_ = [w, h] { return checkerSurface(w, h); };
+        decoded.surface = source_();
+        decoded.opaque = true;
+        placeholder_ = true;
+    }
+    surface_ = decoded.surface;
+    opaque_ = decoded.opaque;
+}
+
+bool Texture::isPlaceholder() const {
+    takePending();
+    return placeholder_;
+}
+
+bool Texture::isOpaque() const {
+    takePending();
+    return opaque_;
+}
+
+bool Texture::pixelsReady() const { return !pending_ || pending_->ready(); }
+
 SDL_Surface* Texture::surface() const {
+    takePending();
     if (!surface_ && source_) {
         surface_ = source_();
         // A file changed on the disk since would no longer match the size everything was laid
@@ -56,6 +94,7 @@ SDL_Surface* Texture::surface() const {
 }
 
 void Texture::releasePixels() const {
+    takePending();
     if (!source_ || !surface_) return;
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
@@ -98,13 +137,18 @@ SDL_Surface* decodeRgba(const std::string& path) {
     return rgba;
 }
 
-SDL_Surface* checkerSurface() {
-    constexpr int kSize = 64, kCell = 8;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+DecodedPixels decodeWithOpacity(const std::string& path) {
+    SDL_Surface* surface = decodeRgba(path);
+    return {surface, everyPixelOpaque(surface)};
+}
+
+SDL_Surface* checkerSurface(int width, int height) {
+    constexpr int kCell = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
-    for (int y = 0; y < kSize; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < kSize; ++x) {
+        for (int x = 0; x < width; ++x) {
             bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
             uint8_t* px = row + x * 4;
             px[0] = 255;
@@ -116,7 +160,13 @@ SDL_Surface* checkerSurface() {
     return s;
 }
 
+constexpr int kPlaceholderSide = 64;
+SDL_Surface* placeholderChecks() { return checkerSurface(kPlaceholderSide, kPlaceholderSide); }
 }  // namespace
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() = default;
 
 std::shared_ptr<Texture> TextureCache::keep(const std::string& file, const std::string& path, SDL_Surface* surface) {
     auto texture = std::make_shared<Texture>(file, surface, false, [path] { return decodeRgba(path); });
@@ -140,31 +190,34 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
 void TextureCache::preload(const std::vector<std::string>& files) {
     struct Job {
         std::string file, path;
-        SDL_Surface* surface = nullptr;
+        int width = 0, height = 0;
     };
     std::vector<Job> jobs;
     std::unordered_set<std::string> named;
     for (const std::string& file : files) {
         if (textures_.count(file) || !named.insert(file).second) continue;
-        std::string path = resolve(file);
-        if (!path.empty() && headerWithinLimits(file, path)) jobs.push_back({file, path});
+        Job job{file, resolve(file)};
+        if (job.path.empty() || readImageSize(job.path, job.width, job.height) == ImageKind::Unknown) continue;
+        if (withinLimits(file, job.width, job.height)) jobs.push_back(std::move(job));
     }
     if (jobs.empty()) return;
     initImageLoader();
-
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].surface = decodeRgba(jobs[i].path);
-    };
-    size_t helpers = std::min(jobs.size(), workerCount()) - 1;  // the main thread decodes too
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-
-    for (Job& job : jobs)
-        if (job.surface) keep(job.file, job.path, job.surface);
+    std::vector<std::shared_ptr<PendingPixels>> pictures;
+    for (const Job& job : jobs) {
+        auto pending = std::make_shared<PendingPixels>(job.path, decodeWithOpacity);
+        pictures.push_back(pending);
+        std::string path = job.path;
+        textures_[job.file] = std::make_shared<Texture>(job.file, job.width, job.height, std::move(pending),
+                                                        [path] { return decodeRgba(path); });
+    }
+    const size_t workers = workerCount() - 1;  // the main thread goes on
+    if (workers == 0) {
+        // Nothing runs beside the main thread: decoding now keeps the wait out of a frame.
+        for (const auto& picture : pictures) picture->decodeUnlessBegun();
+        return;
+    }
+    if (!workers_) workers_ = std::make_unique<DecodeWorkers>(workers);
+    workers_->add(pictures);
 }
 
 std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& file) const {
@@ -182,7 +235,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 std::shared_ptr<Texture> TextureCache::placeholder() {
-    if (!placeholder_) placeholder_ = std::make_shared<Texture>("<missing image>", checkerSurface(), true, checkerSurface);
+    if (!placeholder_) placeholder_ = std::make_shared<Texture>("<missing image>", placeholderChecks(), true, placeholderChecks);
     return placeholder_;
 }
 

@@ -6,6 +6,10 @@
 // Pixels that can be made again (decoded from their file, or the placeholder's checks) are
 // freed once the GPU has its copy: they would only double the memory a screen takes. A second
 // renderer that needs them decodes the file again.
+//
+// The pictures a screen's scene files name are decoded on worker threads while the screen is
+// built and fades in: such a texture knows its size from the file's header at once, and its
+// pixels (and whether they are opaque) when they are first asked for.
 #pragma once
 
 #include <functional>
@@ -21,6 +25,9 @@ struct SDL_Surface;
 
 namespace eng {
 
+class DecodeWorkers;
+class PendingPixels;
+
 class Texture {
 public:
     using PixelSource = std::function<SDL_Surface*()>;
@@ -28,14 +35,19 @@ public:
     ~Texture();
     // Takes ownership of the surface. Without a source its pixels stay for the texture's life.
     Texture(std::string key, SDL_Surface* surface, bool placeholder, PixelSource source = {});
+    // Of that size, its pixels still being decoded. A file that then fails to decode is reported
+    // and shows the placeholder's checks at that size.
+    Texture(std::string key, int width, int height, std::shared_ptr<PendingPixels> pending, PixelSource source);
 
     const std::string& key() const { return key_; }
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return Size(float(width_), float(height_)); }
-    bool isPlaceholder() const { return placeholder_; }
+    bool isPlaceholder() const;
     // Every pixel fully opaque: drawn without blending, and it hides whatever lies below it.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const;
+    // Whether asking for the pixels now would not wait for a worker.
+    bool pixelsReady() const;
     // The decoded pixels, made again from the source if they were freed; null if they cannot be.
     SDL_Surface* surface() const;
     // Frees the pixels when they can be made again.
@@ -46,21 +58,28 @@ public:
     mutable std::function<void(void*)> releaseDevice;
 
 private:
+    void takePending() const;
+
     std::string key_;
     mutable SDL_Surface* surface_ = nullptr;
-    PixelSource source_;
+    mutable std::shared_ptr<PendingPixels> pending_;
+    mutable PixelSource source_;
     int width_ = 0, height_ = 0;
-    bool placeholder_ = false;
-    bool opaque_ = false;
+    mutable bool placeholder_ = false;
+    mutable bool opaque_ = false;
 };
 
 class TextureCache {
 public:
+    TextureCache();
+    ~TextureCache();  // waits for the decoding workers
     // Looks the name up through FileUtils (absolute paths are taken as they are) and decodes it
     // once; later calls share the same texture.
     std::shared_ptr<Texture> addImage(const std::string& file);
-    // Decodes the named pictures that are not cached yet on worker threads, all at once, so
-    // that a screen built next finds them ready. Missing files are left to addImage to report.
+    // Starts decoding the named pictures that are not cached yet on worker threads, so that a
+    // screen built next finds their textures (their sizes known) and the main thread spends
+    // nothing on their pixels. With a single processor they are decoded here, at once. Missing
+    // and unreadable files are left to addImage to report.
     void preload(const std::vector<std::string>& files);
     std::shared_ptr<Texture> getTextureForKey(const std::string& file) const;
     void removeAllTextures();
@@ -87,6 +106,7 @@ private:
     std::shared_ptr<Texture> keep(const std::string& file, const std::string& path, SDL_Surface* surface);
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unique_ptr<DecodeWorkers> workers_;  // started with the first pictures to decode
     std::shared_ptr<Texture> placeholder_;
     // Missing names already reported; a later call tries the file again (it may have been
     // downloaded since) but does not log twice.

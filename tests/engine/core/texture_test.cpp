@@ -175,9 +175,42 @@ TEST_F(TextureCacheTest, PreloadDecodesWhatIsNamedAndLeavesMissingNamesToBeRepor
         auto texture = cache().getTextureForKey(names[size_t(i)]);
         ASSERT_TRUE(texture) << i;
         EXPECT_EQ(texture->size(), Size(float(3 + i), 4));
+        SDL_Surface* pixels = texture->surface();
+        ASSERT_NE(pixels, nullptr) << i;
+        EXPECT_EQ(pixels->w, 3 + i);
+        EXPECT_EQ(static_cast<uint8_t*>(pixels->pixels)[2], 30);
+        EXPECT_TRUE(texture->pixelsReady());
+        EXPECT_TRUE(texture->isOpaque());
+        EXPECT_FALSE(texture->isPlaceholder());
     }
     EXPECT_TRUE(cache().addImage("no/such/bouquet.png")->isPlaceholder());
     EXPECT_EQ(log::errorCount(), 1u);
+}
+
+// Its header read, the tree was laid out for its size: a picture that then fails to decode
+// keeps that size, shows the placeholder's checks and is reported once, when it is first drawn.
+TEST_F(TextureCacheTest, APreloadedPictureThatFailsToDecodeShowsChecksAtItsSize) {
+    std::string cut = writePng("cut.png", 40, 30);
+    {
+        std::fstream f(cut, std::ios::in | std::ios::out | std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), {});
+        f.seekp(std::streamoff(bytes.find("IDAT") + 4));
+        f.write("\xff\xff\xff\xff\xff\xff", 6);  // whole chunks, their data broken
+    }
+    std::string veil = writePng("veil.png", 5, 5, 0);
+    cache().preload({cut, veil});
+    auto texture = cache().addImage(cut);
+    EXPECT_EQ(texture->size(), Size(40, 30));
+    EXPECT_EQ(log::errorCount(), 0u);
+    SDL_Surface* pixels = texture->surface();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->w, 40);
+    EXPECT_EQ(pixels->h, 30);
+    EXPECT_TRUE(texture->isPlaceholder());
+    texture->releasePixels();
+    EXPECT_EQ(texture->surface()->w, 40);
+    EXPECT_EQ(log::errorCount(), 1u);
+    EXPECT_FALSE(cache().addImage(veil)->isOpaque());
 }
 
 TEST_F(TextureCacheTest, FreedPixelsAreDecodedAgainWhenNeeded) {
