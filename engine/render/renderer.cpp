@@ -36,6 +36,10 @@ namespace eng {
 
 namespace {
 
+// What a frame of a fade's first half uploads of the incoming screen, at most (one picture
+// more than that is not started): about a millisecond's copying into the GL driver.
+constexpr double kIncomingUploadBytesPerFrame = 4 << 20;
+
 enum class BlendMode { Opaque, Blend, Add };
 
 // A picture's device copy: the number of its upload (a picture uploaded again, or another one
@@ -144,7 +148,8 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> batch;
     bool touchShown = false;
     Vec2 touchAt;
-    uint64_t scenesPrepared = 0;
+    uint64_t scenesPrepared = 0;  // the last incoming screen whose pictures are all uploaded
+    uint64_t scenesSeen = 0;      // the last screen a frame has met
 
     bool init(SDL_Window* w, bool owns);
     void destroy();
@@ -161,7 +166,7 @@ struct Renderer::Impl {
     void addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload, BlendMode mode);
     void addWholeFrame(FrameItem item, uint64_t identity);
     void addTouchMark();
-    void uploadIncoming(Node* incoming);
+    bool uploadIncoming(Node* incoming);
     void buildFrame();
     bool coversPart(const FrameItem& item, const PixelRect& part) const;
     void replay(const PixelRect* part);
@@ -433,14 +438,28 @@ void Renderer::Impl::addTouchMark() {
     addCommands(queue.commands(), 0);
 }
 
-// The screen that comes in behind a fade is uploaded while the old one still shows, in the
-// frame that built it, rather than all at once when the fade turns.
-void Renderer::Impl::uploadIncoming(Node* incoming) {
+// The screen that comes in behind a fade is uploaded while the old one still shows, rather than
+// all at once when the fade turns: from the frame after the one that built it, each picture in
+// the first frame that finds it decoded (the workers decode them meanwhile), a few megabytes a
+// frame. Whether every picture it draws is uploaded.
+bool Renderer::Impl::uploadIncoming(Node* incoming) {
     collect(incoming);
     const Texture* last = nullptr;
     Upload upload;
-    for (const DrawCommand& cmd : queue.commands())
-        if (cmd.texture && cmd.texture != last) deviceTexture(last = cmd.texture, upload);
+    double bytes = 0;
+    bool complete = true;
+    for (const DrawCommand& cmd : queue.commands()) {
+        if (!cmd.texture || cmd.texture == last) continue;
+        last = cmd.texture;
+        if (cmd.texture->device && uploads->textures.count(cmd.texture)) continue;
+        if (!cmd.texture->pixelsReady() || bytes >= kIncomingUploadBytesPerFrame) {
+            complete = false;
+            continue;
+        }
+        deviceTexture(cmd.texture, upload);
+        bytes += 4.0 * cmd.texture->width() * cmd.texture->height();
+    }
+    return complete;
 }
 
 void Renderer::Impl::buildFrame() {
@@ -452,9 +471,12 @@ void Renderer::Impl::buildFrame() {
     bool fading = director->isInTransition();
     float progress = fading ? director->getTransitionProgress() : 0.f;
     if (fading && progress < 0.5f && director->getOutgoingScene()) shown = director->getOutgoingScene();
-    if (shown != director->getRunningScene() && scenesPrepared != director->getScenesEntered())
-        uploadIncoming(director->getRunningScene());
-    scenesPrepared = director->getScenesEntered();
+    const uint64_t entered = director->getScenesEntered();
+    const bool buildingFrame = scenesSeen != entered;  // its decoding has only begun
+    scenesSeen = entered;
+    if (shown != director->getRunningScene() && scenesPrepared != entered && !buildingFrame &&
+        uploadIncoming(director->getRunningScene()))
+        scenesPrepared = entered;
 
     // A letterboxed frame draws inside its rectangle; the bars around it are cleared black.
     bool boxed = frameRect.w > 0 && frameRect.h > 0;
