@@ -78,7 +78,14 @@ struct AudioEngine::Impl {
     bool musicPlaying = false;
     bool musicPaused = false;
     float musicVolume = 1.f;
-    std::map<std::string, Mix_Chunk*> chunks;
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        uint64_t lastPlayed = 0;
+    };
+    std::map<std::string, Decoded> chunks;
+    size_t decodedBytes = 0;
+    size_t decodedBudget = kDefaultDecodedEffectBudget;
+    uint64_t plays = 0;
     std::map<unsigned, PlayingEffect> effects;
     std::vector<unsigned> channelOwner;  // the effect id last started on each channel
     unsigned nextId = 1;
@@ -89,6 +96,8 @@ struct AudioEngine::Impl {
         return id;
     }
     Mix_Chunk* chunk(const std::string& file, const std::string& path);
+    bool sounding(const Mix_Chunk* chunk) const;
+    void keepWithinBudget(const Mix_Chunk* keep);
     bool channelIsStill(const PlayingEffect& e, unsigned id) const {
         return e.channel >= 0 && size_t(e.channel) < channelOwner.size() && channelOwner[size_t(e.channel)] == id;
     }
@@ -108,10 +117,36 @@ struct AudioEngine::Impl {
 
 Mix_Chunk* AudioEngine::Impl::chunk(const std::string& file, const std::string& path) {
     auto found = chunks.find(file);
-    if (found != chunks.end()) return found->second;
+    if (found != chunks.end()) {
+        found->second.lastPlayed = ++plays;
+        return found->second.chunk;
+    }
     Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (loaded) chunks[file] = loaded;
+    if (!loaded) return nullptr;
+    chunks[file] = Decoded{loaded, ++plays};
+    decodedBytes += loaded->alen;
+    keepWithinBudget(loaded);
     return loaded;
+}
+
+bool AudioEngine::Impl::sounding(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < int(channelOwner.size()); ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    return false;
+}
+
+void AudioEngine::Impl::keepWithinBudget(const Mix_Chunk* keep) {
+    while (decodedBytes > decodedBudget) {
+        auto oldest = chunks.end();
+        for (auto it = chunks.begin(); it != chunks.end(); ++it)
+            if (it->second.chunk != keep && !sounding(it->second.chunk) &&
+                (oldest == chunks.end() || it->second.lastPlayed < oldest->second.lastPlayed))
+                oldest = it;
+        if (oldest == chunks.end()) return;  // all of them sounding
+        decodedBytes -= oldest->second.chunk->alen;
+        Mix_FreeChunk(oldest->second.chunk);
+        chunks.erase(oldest);
+    }
 }
 
 void AudioEngine::Impl::forgetFinishedEffects() {
@@ -163,7 +198,8 @@ void AudioEngine::shutdown() {
         Mix_HaltMusic();
     }
     im.freeMusic();
-    for (auto& [file, chunk] : im.chunks) Mix_FreeChunk(chunk);
+    for (auto& [file, decoded] : im.chunks) Mix_FreeChunk(decoded.chunk);
+    im.decodedBytes = 0;
     im.chunks.clear();
     if (im.device) {
         Mix_CloseAudio();
@@ -321,6 +357,13 @@ void AudioEngine::stopAllEffects() {
     im.effects.clear();
     trace::emit("effects_stopped");
 }
+
+void AudioEngine::setDecodedEffectBudget(size_t bytes) {
+    impl_->decodedBudget = bytes;
+    if (impl_->device) impl_->keepWithinBudget(nullptr);
+}
+
+size_t AudioEngine::decodedEffectBytes() const { return impl_->decodedBytes; }
 
 bool AudioEngine::isEffectPlaying(unsigned id) const {
     const Impl& im = *impl_;

@@ -5,6 +5,7 @@
 // Emits the trace events "music", "music_stopped", "music_volume", "effect", "effects_stopped".
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ public:
     void stopEffect(unsigned id);
     void stopAllEffects();
     bool isEffectPlaying(unsigned id) const;
+
+    // Decoded effects are kept for the next time they play, up to this many bytes of samples:
+    // beyond it the ones played longest ago that are not sounding are freed (a screen's voice
+    // lines would otherwise stay decoded for the whole run).
+    static constexpr size_t kDefaultDecodedEffectBudget = 3 << 20;
+    void setDecodedEffectBudget(size_t bytes);
+    size_t decodedEffectBytes() const;
 
 private:
     AudioEngine();

@@ -130,6 +130,38 @@ TEST_P(AudioEngineTest, MissingSoundsAreLoggedAndNeverCrash) {
         EXPECT_TRUE(e.rfind("effect ", 0) == std::string::npos && e.rfind("music ", 0) == std::string::npos) << e;
 }
 
+// A screen's voice lines stayed decoded for the whole run: beyond the budget, the effects played
+// longest ago that are not sounding are freed, and one that still sounds is kept.
+TEST(AudioEngineDecodedEffects, StayWithinTheirBudgetExceptWhatSounds) {
+    test::TempDir dir;
+    std::vector<std::string> files;
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+        files.push_back(dir / name);
+        writeSilence(files.back());
+    }
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->init(true);
+    audio->stopAllEffects();
+    audio->stopEffect(audio->playEffect(files[0], true));
+    const size_t one = audio->decodedEffectBytes();
+    ASSERT_GT(one, 0u);
+    audio->setDecodedEffectBudget(one * 2);
+
+    unsigned sounding = audio->playEffect(files[1], true);
+    audio->stopEffect(audio->playEffect(files[0], true));  // a played again: b is now the oldest
+    EXPECT_EQ(audio->decodedEffectBytes(), one * 2);
+    audio->playEffect(files[2], true);  // over the budget, and b still sounds: a goes
+    EXPECT_EQ(audio->decodedEffectBytes(), one * 2);
+    EXPECT_TRUE(audio->isEffectPlaying(sounding));
+    audio->stopAllEffects();
+    audio->setDecodedEffectBudget(one);  // now b, played longest ago, goes
+    EXPECT_EQ(audio->decodedEffectBytes(), one);
+    audio->setDecodedEffectBudget(0);
+    EXPECT_EQ(audio->decodedEffectBytes(), 0u);
+    audio->setDecodedEffectBudget(AudioEngine::kDefaultDecodedEffectBudget);
+    audio->shutdown();
+}
+
 // A machine without a sound card: the game plays on silently, saying so once and nothing more.
 TEST(AudioEngineWithoutDevice, FallsBackToSilenceWithOneWarning) {
     std::string before = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
