@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "../core/director.h"
 #include "../core/log.h"
@@ -150,6 +151,7 @@ struct Renderer::Impl {
     Vec2 touchAt;
     uint64_t scenesPrepared = 0;  // the last incoming screen whose pictures are all uploaded
     uint64_t scenesSeen = 0;      // the last screen a frame has met
+    std::unordered_set<const Texture*> drawnTextures;  // by the frame being built
 
     bool init(SDL_Window* w, bool owns);
     void destroy();
@@ -163,10 +165,12 @@ struct Renderer::Impl {
     size_t firstVisible(const std::vector<DrawCommand>& commands) const;
     void collect(Node* node);
     void addCommands(const std::vector<DrawCommand>& commands, size_t first);
-    void addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload, BlendMode mode);
+    // Whether they can change a pixel, and so were added.
+    bool addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload, BlendMode mode);
     void addWholeFrame(FrameItem item, uint64_t identity);
     void addTouchMark();
     bool uploadIncoming(Node* incoming);
+    void releaseUndrawn();
     void buildFrame();
     bool coversPart(const FrameItem& item, const PixelRect& part) const;
     void replay(const PixelRect* part);
@@ -356,13 +360,14 @@ void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_
                 if (trim == QuadTrim::Nothing) continue;
                 if (trim == QuadTrim::Trimmed) source = std::span<const Vertex>(trimmed, 6);
             }
-            addTriangles(source, current, currentUpload.number, mode);
+            if (addTriangles(source, current, currentUpload.number, mode) && cmd.texture)
+                drawnTextures.insert(cmd.texture);
         }
     }
 }
 
 // Leaves out triangles that can change no pixel.
-void Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload,
+bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload,
                                   BlendMode mode) {
     const float width = float(frameWidth), height = float(frameHeight);
     FrameItem item;
@@ -394,7 +399,7 @@ void Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     bool outside = maxX <= 0.f || maxY <= 0.f || minX >= width || minY >= height;
     if (outside || !anyAlpha || area <= 0.0) {
         vertices.resize(item.first);
-        return;
+        return false;
     }
     double clipped = double(std::min(maxX, width) - std::max(minX, 0.f)) *
                      double(std::min(maxY, height) - std::max(minY, 0.f));
@@ -408,6 +413,7 @@ void Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     draw.identity = hashBytes(hashBytes(0, head, sizeof head), in, sizeof(SDL_Vertex) * item.count);
     items.push_back(item);
     draws.push_back(draw);
+    return true;
 }
 
 void Renderer::Impl::addWholeFrame(FrameItem item, uint64_t identity) {
@@ -463,6 +469,7 @@ bool Renderer::Impl::uploadIncoming(Node* incoming) {
 }
 
 void Renderer::Impl::buildFrame() {
+    drawnTextures.clear();
     items.clear();
     vertices.clear();
     draws.clear();
@@ -502,6 +509,19 @@ void Renderer::Impl::buildFrame() {
         addCommands(queue.commands(), 0);
     }
     if (touchShown) addTouchMark();
+    if (buildingFrame && shown && shown == director->getOutgoingScene()) releaseUndrawn();
+}
+
+// A screen that begins to fade out shows no more than it does now: the device copies of the
+// pictures it does not draw (its finished steps, what lies off the frame) are given back before
+// the incoming screen's are made, rather than when it leaves. A picture shown again after all
+// is uploaded again, from its file if its pixels were freed.
+void Renderer::Impl::releaseUndrawn() {
+    std::vector<const Texture*> undrawn;
+    for (const auto& [texture, upload] : uploads->textures)
+        if (!drawnTextures.count(texture)) undrawn.push_back(texture);
+    for (const Texture* texture : undrawn)
+        if (texture->device && texture->releaseDevice) texture->releaseDevice(texture->device);
 }
 
 void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode) {

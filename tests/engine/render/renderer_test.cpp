@@ -191,6 +191,34 @@ TEST_F(RendererTest, UntexturedTrianglesDrawSolidAndAdditiveOnesAddLight) {
     EXPECT_TRUE(near(pixelAt(450, 500), kGreen));
 }
 
+// Level 1 kept the pictures of its finished steps on the device while the map faded in.
+TEST_F(RendererTest, AScreenFadingOutKeepsTheDeviceCopiesOfWhatItDrawsOnly) {
+    auto shown = solidSprite(kRed, 100, 100);
+    shown->setPosition(320, 480);
+    auto away = solidSprite(kBlue, 100, 100);
+    away->setPosition(-400, 480);  // a finished step, slid off the frame
+    scene->addChild(shown);
+    scene->addChild(away);
+    draw();
+    const Texture* awayTexture = away->getTexture().get();
+    ASSERT_NE(shown->getTexture()->device, nullptr);
+    ASSERT_NE(awayTexture->device, nullptr);
+
+    Director* d = Director::getInstance();
+    d->replaceSceneWithFade(Scene::create(), 1.f, Color3B::black());
+    d->step(1.f / 30.f);
+    redraw();
+    EXPECT_GT(pixelAt(320, 480).r, 200);  // the overlay has only begun
+    EXPECT_NE(shown->getTexture()->device, nullptr);
+    EXPECT_EQ(awayTexture->device, nullptr);
+
+    away->setPosition(320, 480);  // shown after all: uploaded again
+    d->step(1.f / 30.f);
+    redraw();
+    EXPECT_GT(pixelAt(320, 480).b, 200);
+    EXPECT_NE(awayTexture->device, nullptr);
+}
+
 TEST_F(RendererTest, TexturesAndRenderersMayEndInEitherOrder) {
     auto texture = solidTexture(kRed);
     auto sprite = Sprite::createWithTexture(texture);
