@@ -10,8 +10,10 @@
 
 namespace eng {
 
-// Blocks of at least this size are mapped on their own and unmapped when freed.
-constexpr size_t kOwnMappingBytes = 64 * 1024;
+// Blocks of at least this size are mapped on their own and unmapped when freed: any picture,
+// but not the GL driver's 64 KiB blocks of each frame's commands, which mapping and faulting
+// in anew every frame made each frame's work take twice as long.
+constexpr size_t kOwnMappingBytes = 96 * 1024;
 
 // From now on big blocks go back to the system as they are freed, and the threads share two
 // heaps. Called once at start, before the threads that decode; does nothing where the
