@@ -632,6 +632,10 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
         log::error("render", "cannot start video: %s", SDL_GetError());
         return nullptr;
     }
+    // Pictures in painter's order need no depth or stencil buffer: without a GPU one would be
+    // plain memory the size of the frame.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
                                           height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (!window) window = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_HIDDEN);

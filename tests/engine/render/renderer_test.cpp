@@ -219,6 +219,17 @@ TEST_F(RendererTest, AScreenFadingOutKeepsTheDeviceCopiesOfWhatItDrawsOnly) {
     EXPECT_NE(awayTexture->device, nullptr);
 }
 
+// Without a GPU a depth buffer is memory the size of the frame, and nothing here reads one.
+TEST_F(RendererTest, TheFrameHasNoDepthOrStencilBuffer) {
+    auto getIntegers = reinterpret_cast<void (*)(unsigned, int*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(getIntegers, nullptr);
+    int depthBits = -1, stencilBits = -1;
+    getIntegers(0x0D56, &depthBits);    // GL_DEPTH_BITS
+    getIntegers(0x0D57, &stencilBits);  // GL_STENCIL_BITS
+    EXPECT_EQ(depthBits, 0);
+    EXPECT_EQ(stencilBits, 0);
+}
+
 TEST_F(RendererTest, TexturesAndRenderersMayEndInEitherOrder) {
     auto texture = solidTexture(kRed);
     auto sprite = Sprite::createWithTexture(texture);
