@@ -6,5 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-// Whether the window's top-left width x height pixels are those RGB values (RGBA, top row first).
-bool windowShowsPixels(SDL_Window* window, const std::vector<uint8_t>& rgba, int width, int height);
+// Whether the window's width x height pixels from (x, y) are those RGB values (RGBA, top row first).
+bool windowShowsPixels(SDL_Window* window, const std::vector<uint8_t>& rgba, int width, int height, int x = 0,
+                       int y = 0);

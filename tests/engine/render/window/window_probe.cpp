@@ -39,10 +39,13 @@ std::shared_ptr<Sprite> redSprite() {
     return Sprite::createWithTexture(std::make_shared<Texture>("red", s, false));
 }
 
-bool windowShows(SDL_Window* window, Renderer& renderer) {
+// The frame where it sits in the window (x, y), and black bars around it.
+bool windowShows(SDL_Window* window, Renderer& renderer, int x = 0, int y = 0) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    return renderer.readPixels(rgba, w, h) && windowShowsPixels(window, rgba, w, h);
+    if (!renderer.readPixels(rgba, w, h) || !windowShowsPixels(window, rgba, w, h, x, y)) return false;
+    std::vector<uint8_t> black(size_t(x) * size_t(h) * 4, 0);
+    return x == 0 || windowShowsPixels(window, black, x, h, 0, y);
 }
 
 int probe(SDL_Window* window) {
@@ -76,6 +79,13 @@ int probe(SDL_Window* window) {
     sprite->setPosition(300, 500);
     renderer->drawFrame();
     if (!windowShows(window, *renderer)) return fail("the window does not show the frame after a change");
+    // Letterboxed: the frame in a box of the window, the changed part shown where the box is.
+    renderer->setFrameRect(40, 60, 80, 120);
+    view->setFrameSize(80, 120);
+    renderer->drawFrame();
+    sprite->setPosition(340, 460);
+    renderer->drawFrame();
+    if (!windowShows(window, *renderer, 40, 60)) return fail("the window does not show the boxed frame after a change");
     director->reset();
     return 0;
 }
