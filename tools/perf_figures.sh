@@ -5,12 +5,13 @@
 # GL window (the floor), and the sprite benchmark at 500 sprites — then printed as Markdown tables.
 #
 #   tools/perf_figures.sh BEFORE_BUILD AFTER_BUILD [OUT_DIR]
+#   PERF_FLOW=SCRIPT tools/perf_figures.sh …     another flow (one both builds can play)
 #
 # A build is a folder holding game/pellavine, bench/sprites_bench and runtime-assets/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 before=$(cd "$1" && pwd) after=$(cd "$2" && pwd) out=${3:-$(mktemp -d)}
-flow=$root/tests/scripts/e2e_launch_to_level1_and_back.pvs
+flow=${PERF_FLOW:-$root/tests/scripts/e2e_launch_to_level1_and_back.pvs}
 mkdir -p "$out"
 echo "wait 1" > "$out/short.pvs"
 export SDL_AUDIODRIVER=dummy
