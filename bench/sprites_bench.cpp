@@ -92,6 +92,9 @@ public:
     }
 
     double engineFrame() {
+        // The stage never changes here, and an unchanged frame is not drawn again: every frame is
+        // drawn whole, as the raw path draws it.
+        renderer_->invalidate();
         auto start = std::chrono::steady_clock::now();
         renderer_->drawFrame();
         finish();
