@@ -19,10 +19,19 @@ def load(path):
         return None
 
 
+# The benchmark prints counters with a unit prefix: 5.34m is 0.00534.
+PREFIXES = {"": 1.0, "k": 1e3, "M": 1e6, "m": 1e-3, "u": 1e-6, "n": 1e-9}
+
+
+def counter(text, name):
+    m = re.search(name + r"=([\d.]+)([kMmun]?)", text)
+    return float(m.group(1)) * PREFIXES[m.group(2)] if m else None
+
+
 def bench(path):
     text = open(path).read() if os.path.exists(path) else ""
-    m = re.search(r"engine_ms=([\d.]+)\S* engine_over_raw=([\d.]+)\S* raw_ms=([\d.]+)", text)
-    return (float(m.group(1)), float(m.group(3)), float(m.group(2))) if m else None
+    values = [counter(text, name) for name in ("engine_ms", "raw_ms", "engine_over_raw")]
+    return tuple(values) if None not in values else None
 
 
 def screen(stats, name):
