@@ -79,7 +79,26 @@ SDL_BlendMode sdlBlendMode(BlendMode mode) {
 
 float cross(SDL_FPoint a, SDL_FPoint b, SDL_FPoint p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
-// Whether the convex polygon (either winding) contains the point, its edges included.
+double triangleArea(const SDL_Vertex* v, uint32_t count) {
+    double area = 0.0;
+    for (uint32_t t = 0; t + 3 <= count; t += 3)
+        area += std::fabs(cross(v[t].position, v[t + 1].position, v[t + 2].position)) * 0.5;
+    return area;
+}
+
+struct FrameBounds {
+    float minX, minY, maxX, maxY;
+};
+
+// Outside the frame, nothing to add, or no area: no pixel would change.
+bool canChangePixels(FrameBounds b, bool anyAlpha, double area, float width, float height) {
+    bool outside = b.maxX <= 0.f || b.maxY <= 0.f || b.minX >= width || b.minY >= height;
+    return !outside && anyAlpha && area > 0.0;
+}
+
+// Whether the convex polygon (either winding) contains the point, its edges included. A point
+// on every edge's line lies on a polygon without area (a sprite scaled to nothing), which
+// contains nothing.
 bool convexContains(const SDL_FPoint* corners, int n, SDL_FPoint p) {
     bool anyPositive = false, anyNegative = false;
     for (int i = 0; i < n; ++i) {
@@ -87,7 +106,7 @@ bool convexContains(const SDL_FPoint* corners, int n, SDL_FPoint p) {
         anyPositive |= c > 0.f;
         anyNegative |= c < 0.f;
     }
-    return !(anyPositive && anyNegative);
+    return anyPositive != anyNegative;
 }
 
 // Whether the convex polygon contains the point inside its edges, off them: a pixel centre on
@@ -167,6 +186,8 @@ struct Renderer::Impl {
     void addCommands(const std::vector<DrawCommand>& commands, size_t first);
     // Whether they can change a pixel, and so were added.
     bool addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload, BlendMode mode);
+    bool changesSomePixel(std::span<const Vertex> source) const;
+    bool hasDeviceCopy(const Texture* texture) const { return texture->device && uploads->textures.count(texture); }
     void addWholeFrame(FrameItem item, uint64_t identity);
     void addTouchMark();
     bool uploadIncoming(Node* incoming);
@@ -342,6 +363,10 @@ void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_
     for (size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& cmd = commands[i];
         if (cmd.vertexCount == 0) continue;
+        // A picture that shows nothing yet (fully transparent, off the frame) is not uploaded
+        // for it: its device copy may have been given back, and making it again means decoding
+        // its file on this thread.
+        if (cmd.texture && !hasDeviceCopy(cmd.texture) && !changesSomePixel(queue.verticesOf(cmd))) continue;
         // Runs of one picture are the usual case: its device copy is looked up once per run.
         if (cmd.texture != currentSource) {
             current = deviceTexture(cmd.texture, currentUpload);
@@ -392,12 +417,8 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
         ++out;
     }
     const SDL_Vertex* in = vertices.data() + item.first;
-    double area = 0.0;
-    for (uint32_t t = 0; t + 3 <= item.count; t += 3)
-        area += std::fabs(cross(in[t].position, in[t + 1].position, in[t + 2].position)) * 0.5;
-    // Outside the frame, nothing to add, or no area: no pixel would change.
-    bool outside = maxX <= 0.f || maxY <= 0.f || minX >= width || minY >= height;
-    if (outside || !anyAlpha || area <= 0.0) {
+    double area = triangleArea(in, item.count);
+    if (!canChangePixels({minX, minY, maxX, maxY}, anyAlpha, area, width, height)) {
         vertices.resize(item.first);
         return false;
     }
@@ -414,6 +435,28 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     items.push_back(item);
     draws.push_back(draw);
     return true;
+}
+
+bool Renderer::Impl::changesSomePixel(std::span<const Vertex> source) const {
+    for (size_t g = 0; g < source.size(); g += 6) {
+        SDL_Vertex out[6];
+        const size_t count = std::min<size_t>(6, source.size() - g);
+        float minX = float(frameWidth), minY = float(frameHeight), maxX = 0.f, maxY = 0.f;
+        bool anyAlpha = false;
+        for (size_t k = 0; k < count; ++k) {
+            const Vertex& v = source[g + k];
+            out[k].position = toFrame(v);
+            minX = std::min(minX, out[k].position.x);
+            maxX = std::max(maxX, out[k].position.x);
+            minY = std::min(minY, out[k].position.y);
+            maxY = std::max(maxY, out[k].position.y);
+            anyAlpha |= v.color.a != 0;
+        }
+        if (canChangePixels({minX, minY, maxX, maxY}, anyAlpha, triangleArea(out, uint32_t(count)), float(frameWidth),
+                            float(frameHeight)))
+            return true;
+    }
+    return false;
 }
 
 void Renderer::Impl::addWholeFrame(FrameItem item, uint64_t identity) {
@@ -457,7 +500,7 @@ bool Renderer::Impl::uploadIncoming(Node* incoming) {
     for (const DrawCommand& cmd : queue.commands()) {
         if (!cmd.texture || cmd.texture == last) continue;
         last = cmd.texture;
-        if (cmd.texture->device && uploads->textures.count(cmd.texture)) continue;
+        if (hasDeviceCopy(cmd.texture)) continue;
         if (!cmd.texture->pixelsReady() || bytes >= kIncomingUploadBytesPerFrame) {
             complete = false;
             continue;

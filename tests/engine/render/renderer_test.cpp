@@ -196,13 +196,15 @@ TEST_F(RendererTest, AScreenFadingOutKeepsTheDeviceCopiesOfWhatItDrawsOnly) {
     auto shown = solidSprite(kRed, 100, 100);
     shown->setPosition(320, 480);
     auto away = solidSprite(kBlue, 100, 100);
-    away->setPosition(-400, 480);  // a finished step, slid off the frame
+    away->setPosition(100, 480);
     scene->addChild(shown);
     scene->addChild(away);
     draw();
     const Texture* awayTexture = away->getTexture().get();
     ASSERT_NE(shown->getTexture()->device, nullptr);
     ASSERT_NE(awayTexture->device, nullptr);
+    const float awayScale = away->getScaleX();
+    away->setScale(0);  // a finished step, shrunk away
 
     Director* d = Director::getInstance();
     d->replaceSceneWithFade(Scene::create(), 1.f, Color3B::black());
@@ -211,11 +213,17 @@ TEST_F(RendererTest, AScreenFadingOutKeepsTheDeviceCopiesOfWhatItDrawsOnly) {
     EXPECT_GT(pixelAt(320, 480).r, 200);  // the overlay has only begun
     EXPECT_NE(shown->getTexture()->device, nullptr);
     EXPECT_EQ(awayTexture->device, nullptr);
-
-    away->setPosition(320, 480);  // shown after all: uploaded again
+    // Still showing nothing, it is not made again (from its file, on this thread: 36 ms for
+    // level 1's hidden pieces in the frame after the map was built).
     d->step(1.f / 30.f);
     redraw();
-    EXPECT_GT(pixelAt(320, 480).b, 200);
+    EXPECT_GT(pixelAt(320, 480).r, 200);
+    EXPECT_EQ(awayTexture->device, nullptr);
+
+    away->setScale(awayScale);  // shown after all: uploaded again
+    d->step(1.f / 30.f);
+    redraw();
+    EXPECT_GT(pixelAt(100, 480).b, 200);
     EXPECT_NE(awayTexture->device, nullptr);
 }
 
@@ -270,22 +278,27 @@ TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawn) {
 
     struct Case {
         uint8_t wallOpacity;
+        float wallScale;
+        Color4B seen;
         int drawCalls;
         double pixels;
     };
     const double frame = double(kFrameWidth) * kFrameHeight, square = 50.0 * 50.0;
     const Case cases[] = {
-        {255, 1, frame},                   // the opaque wall alone: no clear, nothing under it
-        {128, 3, frame + square + frame},  // the clear, the red square, the wall over them
+        {255, 1.f, kBlue, 1, frame},                                   // the opaque wall alone: nothing under it
+        {128, 1.f, Color4B{127, 0, 128, 255}, 3, frame + square + frame},  // the clear, the square, the wall
+        {255, 0.f, kRed, 2, frame + square},  // shrunk to a point, the wall covers nothing
     };
+    const float wallScaleX = wall->getScaleX(), wallScaleY = wall->getScaleY();
     for (const Case& c : cases) {
         wall->setOpacity(c.wallOpacity);
+        wall->setScaleX(wallScaleX * c.wallScale);
+        wall->setScaleY(wallScaleY * c.wallScale);
         redraw();
-        EXPECT_TRUE(near(pixelAt(320, 480), c.wallOpacity == 255 ? kBlue : Color4B{127, 0, 128, 255}, 8))
-            << pixelAt(320, 480);
+        EXPECT_TRUE(near(pixelAt(320, 480), c.seen, 8)) << pixelAt(320, 480);
         Renderer::FrameCost cost = renderer->lastFrameCost();
-        EXPECT_EQ(cost.drawCalls, c.drawCalls) << int(c.wallOpacity);
-        EXPECT_NEAR(cost.pixels, c.pixels, 1.0) << int(c.wallOpacity);
+        EXPECT_EQ(cost.drawCalls, c.drawCalls) << int(c.wallOpacity) << " " << c.wallScale;
+        EXPECT_NEAR(cost.pixels, c.pixels, 1.0) << int(c.wallOpacity) << " " << c.wallScale;
     }
 }
 
