@@ -4,7 +4,8 @@
 //   picture that covers the whole frame (nothing below it can show, and no clear is needed)
 //   → the frame's draws in frame pixels, sprites cut to the texels their pictures use
 //   (picture_trim.h), leaving out what lies outside the frame, is fully transparent or covers
-//   no area → the fade overlay → the notification node, sorted on its own
+//   no area, darkened by a fade to black (or under another colour's overlay) → the
+//   notification node, sorted on its own
 //   → compared with the draws of the frame the back buffer holds (frame_damage.h) → replayed
 //   in runs of one picture and blend mode: all of them, or within each changed part only.
 //   present() shows it (only the changed parts where the back buffer is kept); shots and
@@ -170,6 +171,7 @@ struct Renderer::Impl {
     Vec2 touchAt;
     uint64_t scenesPrepared = 0;  // the last incoming screen whose pictures are all uploaded
     uint64_t scenesSeen = 0;      // the last screen a frame has met
+    uint8_t dim = 255;            // what the screen's colours are scaled by: a fade to black
     std::unordered_set<const Texture*> drawnTextures;  // by the frame being built
 
     bool init(SDL_Window* w, bool owns);
@@ -187,6 +189,7 @@ struct Renderer::Impl {
     // Whether they can change a pixel, and so were added.
     bool addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload, BlendMode mode);
     bool changesSomePixel(std::span<const Vertex> source) const;
+    uint8_t dimmed(uint8_t channel) const { return uint8_t((unsigned(channel) * dim + 127) / 255); }
     bool hasDeviceCopy(const Texture* texture) const { return texture->device && uploads->textures.count(texture); }
     void addWholeFrame(FrameItem item, uint64_t identity);
     void addTouchMark();
@@ -406,7 +409,7 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     bool anyAlpha = false;
     for (const Vertex& v : source) {
         out->position = toFrame(v);
-        out->color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out->color = SDL_Color{dimmed(v.color.r), dimmed(v.color.g), dimmed(v.color.b), v.color.a};
         out->tex_coord.x = v.u;
         out->tex_coord.y = v.v;
         minX = std::min(minX, out->position.x);
@@ -537,14 +540,22 @@ void Renderer::Impl::buildFrame() {
         first = firstVisible(queue.commands());
         covered = first < queue.commands().size() && coversFrame(queue.commands()[first]);
     }
-    if (!covered || boxed) addWholeFrame(FrameItem{FrameItem::Kind::Clear}, hashBytes(1, nullptr, 0));
+    // A fade to black darkens every colour of the screen rather than blending an overlay over
+    // the whole frame: blending is linear, so the frame is the same, a frame's worth of blended
+    // pixels fewer. Wholly dark, the clear alone is the frame.
+    Uint8 fadeAlpha = 0;
+    const Color3B fadeColor = director->getTransitionColor();
+    if (fading) fadeAlpha = Uint8(std::lround(std::clamp(1.f - std::fabs(2.f * progress - 1.f), 0.f, 1.f) * 255.f));
+    const bool toBlack = fadeColor.r == 0 && fadeColor.g == 0 && fadeColor.b == 0;
+    dim = toBlack ? Uint8(255 - fadeAlpha) : Uint8(255);
+    if (dim == 0) shown = nullptr;
+    if (!covered || boxed || !shown) addWholeFrame(FrameItem{FrameItem::Kind::Clear}, hashBytes(1, nullptr, 0));
     if (shown) addCommands(queue.commands(), first);
-    if (fading) {
-        float alpha = 1.f - std::fabs(2.f * progress - 1.f);
-        Color3B c = director->getTransitionColor();
+    dim = 255;
+    if (fadeAlpha > 0 && !toBlack) {
         FrameItem fade{FrameItem::Kind::Fill};
         fade.mode = BlendMode::Blend;
-        fade.fill = SDL_Color{c.r, c.g, c.b, Uint8(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f))};
+        fade.fill = SDL_Color{fadeColor.r, fadeColor.g, fadeColor.b, fadeAlpha};
         addWholeFrame(fade, hashBytes(2, &fade.fill, sizeof fade.fill));
     }
     if (Node* notification = director->getNotificationNode()) {

@@ -121,33 +121,56 @@ TEST_F(RendererTest, OpacityCascadesAndTintMultiplies) {
     }
 }
 
+// A fade to black darkens the screen's own colours; another colour is an overlay over it.
 TEST_F(RendererTest, FadeDarkensTheOutgoingSceneAndLiftsOffTheIncoming) {
-    auto white = solidSprite(kWhite, 640, 960);
-    white->setPosition(320, 480);
-    scene->addChild(white);
-    auto incoming = Scene::create();
-    auto green = solidSprite(kGreen, 640, 960);
-    green->setPosition(320, 480);
-    incoming->addChild(green);
-    Director* d = Director::getInstance();
-    d->replaceSceneWithFade(incoming, 1.f, Color3B::black());
-
+    const double frame = double(kFrameWidth) * kFrameHeight;
     struct Stage {
         float progress;
         Color4B expected;
+        double pixels;
     };
-    const Stage stages[] = {
-        {0.25f, {128, 128, 128, 255}},  // the outgoing white, half covered
-        {0.5f, {0, 0, 0, 255}},         // all overlay
-        {0.75f, {0, 128, 0, 255}},      // the incoming green, half uncovered
+    struct Fade {
+        Color3B colour;
+        std::vector<Stage> stages;
     };
-    float at = 0.f;
-    for (const Stage& s : stages) {
-        d->step(s.progress - at);
-        at = s.progress;
-        ASSERT_TRUE(d->isInTransition());
-        redraw();
-        EXPECT_TRUE(near(pixelAt(320, 480), s.expected, 10)) << s.progress << ": " << pixelAt(320, 480);
+    const Fade fades[] = {
+        {Color3B::black(),
+         {
+             {0.25f, {96, 96, 96, 255}, 2 * frame},  // the outgoing white under its grey layer, half dark
+             {0.5f, {0, 0, 0, 255}, frame},         // all dark: the clear alone
+             {0.75f, {0, 128, 0, 255}, frame},      // the incoming green, half lit
+         }},
+        {Color3B{255, 0, 255},
+         {
+             {0.25f, {223, 96, 223, 255}, 3 * frame},  // the white and its layer, then the overlay
+             {0.75f, {128, 128, 128, 255}, 2 * frame},  // green, half under magenta
+         }},
+    };
+    for (const Fade& fade : fades) {
+        Director* d = Director::getInstance();
+        d->reset();
+        scene = Scene::create();
+        d->runWithScene(scene);
+        auto white = solidSprite(kWhite, 640, 960);
+        white->setPosition(320, 480);
+        scene->addChild(white);
+        auto square = solidSprite({128, 128, 128, 128}, 640, 960);  // a translucent layer blends the same
+        square->setPosition(320, 480);
+        scene->addChild(square);
+        auto incoming = Scene::create();
+        auto green = solidSprite(kGreen, 640, 960);
+        green->setPosition(320, 480);
+        incoming->addChild(green);
+        d->replaceSceneWithFade(incoming, 1.f, fade.colour);
+        float at = 0.f;
+        for (const Stage& s : fade.stages) {
+            d->step(s.progress - at);
+            at = s.progress;
+            ASSERT_TRUE(d->isInTransition());
+            redraw();
+            EXPECT_TRUE(near(pixelAt(320, 480), s.expected, 10)) << s.progress << ": " << pixelAt(320, 480);
+            EXPECT_NEAR(renderer->lastFrameCost().pixels, s.pixels, 1.0) << s.progress;
+        }
     }
 }
 
