@@ -54,6 +54,18 @@ Renderer* HeadlessStage::renderer(std::string& error) {
     return renderer_.get();
 }
 
+Renderer* HeadlessStage::frameRenderer() {
+    const bool tried = renderer_ || !rendererError_.empty();
+    std::string error;
+    Renderer* r = renderer(error);
+    // A capture that can never be taken would leave the game waiting; say so once, as an
+    // error, so that a scripted run fails instead of hanging.
+    if (!r && !tried) log::error("headless", "cannot draw: %s", error.c_str());
+    return r;
+}
+
+void HeadlessStage::openFrame() { frameRenderer(); }
+
 void HeadlessStage::awaitNetwork() {
     using Clock = std::chrono::steady_clock;
     if (networkPatienceLeft_ <= 0 || transfersInFlight() == 0) return;
@@ -73,15 +85,8 @@ void HeadlessStage::stepFrame() {
     bool capturing = ScreenCapture::hasPending();
     if (!drawEveryFrame_ && !capturing) return stats.endFrame(nullptr);
 
-    bool firstFailure = rendererError_.empty();
-    std::string error;
-    Renderer* r = renderer(error);
-    if (!r) {
-        // A capture that can never be taken would leave the game waiting; say so once, as an
-        // error, so that a scripted run fails instead of hanging.
-        if (firstFailure) log::error("headless", "cannot draw: %s", error.c_str());
-        return stats.endFrame(nullptr);
-    }
+    Renderer* r = frameRenderer();
+    if (!r) return stats.endFrame(nullptr);
     r->draw();
     if (capturing) ScreenCapture::fulfilPending(*r);
     r->present();
@@ -127,6 +132,7 @@ int runHeadless(Application& app, const RunOptions& o, const script::Script* scr
         log::error("headless", "the application did not launch");
         if (!driver) return 1;
     }
+    if (o.drawEveryFrame) stage.openFrame();
     if (driver && monkey) {
         Monkey player(*driver, std::stoull(o.monkeySeed), o.monkeyEvents, record);
         if (!player.recordOpen()) {

@@ -32,10 +32,15 @@ public:
     // Draws the stage as it stands and writes it as a PNG (relative to the current folder).
     bool saveShot(const std::string& file, std::string& error) override;
     void inputComing() override;
+    // A run that draws every frame starts its GL stack here, at start-up, as a window does
+    // before its first frame: opening the offscreen frame (80-95 ms) is no frame's work.
+    void openFrame();
 
 private:
     // Made on first use and kept for the run; null (with the reason) when it cannot be made.
     Renderer* renderer(std::string& error);
+    // The same, reporting once when it cannot be made.
+    Renderer* frameRenderer();
 
     void awaitNetwork();
 
