@@ -1,6 +1,8 @@
 // Pictures decoded on worker threads while the main thread goes on building the screen that
 // shows them. The main thread takes a picture's pixels when it first needs them (to upload
-// them): it waits for a worker that has begun it, or decodes it itself when none has.
+// them): it waits for a worker that has begun it, or decodes it itself when none has. A worker
+// also finds the texels worth keeping and drops the rest, so the whole canvas never waits in
+// memory for its upload.
 #pragma once
 
 #include <atomic>
@@ -13,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "pixel_rect.h"
+
 struct SDL_Surface;
 
 namespace eng {
@@ -20,6 +24,7 @@ namespace eng {
 struct DecodedPixels {
     SDL_Surface* surface = nullptr;  // null: the file could not be decoded
     bool opaque = false;
+    PixelRect used, kept;  // of the picture's texels (used_texels.h); the surface holds the kept ones
 };
 
 class PendingPixels {

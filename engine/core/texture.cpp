@@ -9,6 +9,7 @@
 #include "image_size.h"
 #include "log.h"
 #include "pending_pixels.h"
+#include "used_texels.h"
 #include "worker_count.h"
 
 namespace eng {
@@ -28,14 +29,29 @@ bool everyPixelOpaque(const SDL_Surface* s) {
     return true;
 }
 
+// Only a picture that is not opaque has texels to find and to leave out.
+DecodedPixels keepUsedTexels(SDL_Surface* picture) {
+    if (!picture) return {};
+    const PixelRect whole{0, 0, picture->w, picture->h};
+    DecodedPixels decoded{nullptr, everyPixelOpaque(picture), whole, whole};
+    if (!decoded.opaque) decoded.used = usedTexels(picture);
+    decoded.kept = texelsToKeep(decoded.used, picture->w, picture->h);
+    decoded.surface = keepTexels(picture, decoded.kept);
+    return decoded;
+}
+
 }  // namespace
 
 Texture::Texture(std::string key, SDL_Surface* surface, bool placeholder, PixelSource source)
-    : key_(std::move(key)), surface_(surface), source_(std::move(source)), placeholder_(placeholder) {
-    if (surface_) {
-        width_ = surface_->w;
-        height_ = surface_->h;
-        opaque_ = everyPixelOpaque(surface_);
+    : key_(std::move(key)), source_(std::move(source)), placeholder_(placeholder) {
+    if (surface) {
+        width_ = surface->w;
+        height_ = surface->h;
+        DecodedPixels decoded = keepUsedTexels(surface);
+        surface_ = decoded.surface;
+        opaque_ = decoded.opaque;
+        used_ = decoded.used;
+        kept_ = decoded.kept;
     }
 }
 
@@ -51,20 +67,17 @@ void Texture::takePending() const {
     if (!pending_) return;
     DecodedPixels decoded = pending_->take();
     pending_.reset();
-    if (decoded.surface && (decoded.surface->w != width_ || decoded.surface->h != height_)) {
-        SDL_FreeSurface(decoded.surface);  // its header told another size than its pixels
-        decoded.surface = nullptr;
-    }
     if (!decoded.surface) {
         log::error("texture", "missing image %s", key_.c_str());
         const int w = width_, h = height_;
         source_ = [w, h] { return checkerSurface(w, h); };
-        decoded.surface = source_();
-        decoded.opaque = true;
+        decoded = {source_(), true, {0, 0, w, h}, {0, 0, w, h}};
         placeholder_ = true;
     }
     surface_ = decoded.surface;
     opaque_ = decoded.opaque;
+    used_ = decoded.used;
+    kept_ = decoded.kept;
 }
 
 bool Texture::isPlaceholder() const {
@@ -79,6 +92,16 @@ bool Texture::isOpaque() const {
 
 bool Texture::pixelsReady() const { return !pending_ || pending_->ready(); }
 
+PixelRect Texture::usedRect() const {
+    takePending();
+    return used_;
+}
+
+PixelRect Texture::keptRect() const {
+    takePending();
+    return kept_;
+}
+
 SDL_Surface* Texture::surface() const {
     takePending();
     if (!surface_ && source_) {
@@ -89,6 +112,8 @@ SDL_Surface* Texture::surface() const {
             SDL_FreeSurface(surface_);
             surface_ = nullptr;
         }
+        // The same texels as before, wherever its drawing lies now.
+        surface_ = keepTexels(surface_, kept_);
     }
     return surface_;
 }
@@ -137,9 +162,15 @@ SDL_Surface* decodeRgba(const std::string& path) {
     return rgba;
 }
 
-DecodedPixels decodeWithOpacity(const std::string& path) {
+// On a worker: the texels worth keeping, of a picture of the size its header told (everything
+// was laid out for that size). Null if it cannot be decoded or has another size.
+DecodedPixels decodeUsedTexels(const std::string& path, int width, int height) {
     SDL_Surface* surface = decodeRgba(path);
-    return {surface, everyPixelOpaque(surface)};
+    if (surface && (surface->w != width || surface->h != height)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    return keepUsedTexels(surface);
 }
 
 SDL_Surface* checkerSurface(int width, int height) {
@@ -204,7 +235,9 @@ void TextureCache::preload(const std::vector<std::string>& files) {
     initImageLoader();
     std::vector<std::shared_ptr<PendingPixels>> pictures;
     for (const Job& job : jobs) {
-        auto pending = std::make_shared<PendingPixels>(job.path, decodeWithOpacity);
+        const int w = job.width, h = job.height;
+        auto pending = std::make_shared<PendingPixels>(
+            job.path, [w, h](const std::string& path) { return decodeUsedTexels(path, w, h); });
         pictures.push_back(pending);
         std::string path = job.path;
         textures_[job.file] = std::make_shared<Texture>(job.file, job.width, job.height, std::move(pending),

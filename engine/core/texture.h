@@ -3,6 +3,9 @@
 // handle in `device`. Pictures are PNG or JPEG. A file that cannot be found or decoded gives a
 // visible placeholder (magenta checks) and an error in the log, never a crash.
 //
+// A texture keeps only the pixels of its used texels (used_texels.h): a mostly transparent
+// canvas holds, and uploads, the rectangle around its drawing. Its size stays the picture's.
+//
 // Pixels that can be made again (decoded from their file, or the placeholder's checks) are
 // freed once the GPU has its copy: they would only double the memory a screen takes. A second
 // renderer that needs them decodes the file again.
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "math.h"
+#include "pixel_rect.h"
 
 struct SDL_Surface;
 
@@ -48,7 +52,13 @@ public:
     bool isOpaque() const;
     // Whether asking for the pixels now would not wait for a worker.
     bool pixelsReady() const;
-    // The decoded pixels, made again from the source if they were freed; null if they cannot be.
+    // The texels that are not fully transparent, with a texel more around them; all of them
+    // for an opaque picture, none for a clear one.
+    PixelRect usedRect() const;
+    // The texels whose pixels it keeps (used_texels.h): the whole picture, or its used ones.
+    PixelRect keptRect() const;
+    // The decoded pixels of keptRect(), made again from the source if they were freed; null if
+    // they cannot be.
     SDL_Surface* surface() const;
     // Frees the pixels when they can be made again.
     void releasePixels() const;
@@ -67,6 +77,7 @@ private:
     int width_ = 0, height_ = 0;
     mutable bool placeholder_ = false;
     mutable bool opaque_ = false;
+    mutable PixelRect used_, kept_;
 };
 
 class TextureCache {

@@ -12,21 +12,9 @@
 #include <span>
 #include <vector>
 
+#include "../core/pixel_rect.h"
+
 namespace eng {
-
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;  // in frame pixels, top row first
-
-    bool empty() const { return width <= 0 || height <= 0; }
-    long long area() const { return empty() ? 0 : (long long)width * height; }
-    bool intersects(const PixelRect& o) const {
-        return !empty() && !o.empty() && x < o.x + o.width && o.x < x + width && y < o.y + o.height &&
-               o.y < y + height;
-    }
-    PixelRect unite(const PixelRect& o) const;
-    PixelRect intersect(const PixelRect& o) const;
-    bool operator==(const PixelRect&) const = default;
-};
 
 // One draw as the rasteriser sees it: the pixels it may touch, and a digest of everything that
 // decides their colour (picture, blending, corners, colours, texture coordinates).

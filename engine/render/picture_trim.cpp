@@ -1,43 +1,10 @@
 #include "picture_trim.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace eng {
-
-PixelRect usedTexels(const SDL_Surface* picture) {
-    if (!picture || picture->w <= 0 || picture->h <= 0) return {};
-    const PixelRect whole{0, 0, picture->w, picture->h};
-    if (picture->format->format != SDL_PIXELFORMAT_RGBA32) return whole;
-    auto alphaAt = [picture](int x, int y) {
-        return static_cast<const uint8_t*>(picture->pixels)[size_t(y) * size_t(picture->pitch) + size_t(x) * 4 + 3];
-    };
-    auto rowUsed = [&](int y) {
-        for (int x = 0; x < picture->w; ++x)
-            if (alphaAt(x, y)) return true;
-        return false;
-    };
-    int top = 0, bottom = picture->h - 1;
-    while (top <= bottom && !rowUsed(top)) ++top;
-    if (top > bottom) return {};
-    while (!rowUsed(bottom)) --bottom;
-    // Each remaining row is read from its ends inward only as far as the widest so far.
-    int left = picture->w - 1, right = 0;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = 0; x < left; ++x)
-            if (alphaAt(x, y)) {
-                left = x;
-                break;
-            }
-        for (int x = picture->w - 1; x > right; --x)
-            if (alphaAt(x, y)) {
-                right = x;
-                break;
-            }
-    }
-    right = std::max(right, left);
-    return PixelRect{left - 1, top - 1, right - left + 3, bottom - top + 3}.intersect(whole);
-}
 
 namespace {
 
@@ -92,6 +59,71 @@ QuadTrim trimQuad(Vertex quad[6], const PixelRect& used, int width, int height) 
     quad[4] = cbr;
     quad[5] = ctr;
     return QuadTrim::Trimmed;
+}
+
+namespace {
+
+Vertex between(const Vertex& a, const Vertex& b, float t) {
+    auto mix = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(float(x) + (float(y) - float(x)) * t)); };
+    Vertex v;
+    v.position = a.position + (b.position - a.position) * t;
+    v.color = Color4B{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                      mix(a.color.a, b.color.a)};
+    v.u = a.u + (b.u - a.u) * t;
+    v.v = a.v + (b.v - a.v) * t;
+    return v;
+}
+
+// A triangle cut by four planes has at most seven corners.
+using Polygon = std::array<Vertex, 9>;
+
+// Keeps the part of the polygon where coordinate `axis` (0: u, 1: v) is on the kept side of
+// `limit` (`above`: at least it, else at most it).
+int clipPolygon(const Polygon& in, int count, int axis, float limit, bool above, Polygon& out) {
+    auto coordinate = [axis](const Vertex& v) { return axis == 0 ? v.u : v.v; };
+    auto inside = [&](const Vertex& v) { return above ? coordinate(v) >= limit : coordinate(v) <= limit; };
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vertex& a = in[size_t(i)];
+        const Vertex& b = in[size_t((i + 1) % count)];
+        if (inside(a)) out[size_t(n++)] = a;
+        if (inside(a) != inside(b)) {
+            Vertex cut = between(a, b, (limit - coordinate(a)) / (coordinate(b) - coordinate(a)));
+            (axis == 0 ? cut.u : cut.v) = limit;  // on the plane, not a rounding beyond it
+            out[size_t(n++)] = cut;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+void clipToTexels(std::span<const Vertex> triangles, const PixelRect& kept, int width, int height,
+                  std::vector<Vertex>& out) {
+    if (width <= 0 || height <= 0 || kept.empty()) return;
+    const float u0 = float(kept.x) / float(width), u1 = float(kept.x + kept.width) / float(width);
+    const float v0 = float(kept.y) / float(height), v1 = float(kept.y + kept.height) / float(height);
+    for (size_t t = 0; t + 3 <= triangles.size(); t += 3) {
+        const Vertex* corner = triangles.data() + t;
+        bool within = true;
+        for (int i = 0; i < 3; ++i)
+            within &= corner[i].u >= u0 && corner[i].u <= u1 && corner[i].v >= v0 && corner[i].v <= v1;
+        if (within) {
+            out.insert(out.end(), corner, corner + 3);
+            continue;
+        }
+        Polygon a, b;
+        std::copy(corner, corner + 3, a.begin());
+        int n = clipPolygon(a, 3, 0, u0, true, b);
+        n = clipPolygon(b, n, 0, u1, false, a);
+        n = clipPolygon(a, n, 1, v0, true, b);
+        n = clipPolygon(b, n, 1, v1, false, a);
+        for (int i = 1; i + 1 < n; ++i) {
+            out.push_back(a[0]);
+            out.push_back(a[size_t(i)]);
+            out.push_back(a[size_t(i + 1)]);
+        }
+    }
 }
 
 }  // namespace eng

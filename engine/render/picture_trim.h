@@ -1,22 +1,20 @@
 // Pictures drawn only where they have something to show. Art is cut with room around it (a
 // character's legs fill less than half their picture), and blending a fully transparent texel
 // still costs the rasteriser a read and a write of the pixel below: a sprite's quad is cut
-// down to the texels that are not fully transparent, found once when the picture is uploaded.
+// down to the texels that are not fully transparent (used_texels.h), found when the picture
+// is decoded.
 //
 // The cut keeps one texel more on every side: linear filtering reads the neighbouring texel,
 // so a pixel left out samples transparent texels only and would not have changed.
 #pragma once
 
-#include <SDL.h>
+#include <span>
+#include <vector>
 
+#include "../core/pixel_rect.h"
 #include "../core/render_queue.h"
-#include "frame_damage.h"
 
 namespace eng {
-
-// The texels of an RGBA picture that are not fully transparent, with a texel more on each
-// side (within the picture); the whole picture for other formats; empty when all are clear.
-PixelRect usedTexels(const SDL_Surface* picture);
 
 enum class QuadTrim { Unchanged, Trimmed, Nothing };
 
@@ -24,5 +22,11 @@ enum class QuadTrim { Unchanged, Trimmed, Nothing };
 // its picture (width x height texels). Left unchanged unless it is a sprite's quad: a
 // parallelogram of one colour whose u runs along one side and v along the other.
 QuadTrim trimQuad(Vertex quad[6], const PixelRect& used, int width, int height);
+
+// Cuts triangles (three vertices each) to where their texture coordinates lie within the texels
+// `kept` of a width x height picture, and appends the pieces to `out` as triangles: a picture
+// that keeps only those texels is drawn from them alone, and outside them it was clear.
+void clipToTexels(std::span<const Vertex> triangles, const PixelRect& kept, int width, int height,
+                  std::vector<Vertex>& out);
 
 }  // namespace eng

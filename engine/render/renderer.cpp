@@ -3,9 +3,10 @@
 //   darkens, the incoming one as it lifts) → sort by global z → start at the last opaque
 //   picture that covers the whole frame (nothing below it can show, and no clear is needed)
 //   → the frame's draws in frame pixels, sprites cut to the texels their pictures use
-//   (picture_trim.h), leaving out what lies outside the frame, is fully transparent or covers
-//   no area, darkened by a fade to black (or under another colour's overlay) → the
-//   notification node, sorted on its own
+//   (picture_trim.h) and every other draw to the texels its picture keeps (used_texels.h),
+//   with texture coordinates into that device copy, leaving out what lies outside the frame,
+//   is fully transparent or covers no area, darkened by a fade to black (or under another
+//   colour's overlay) → the notification node, sorted on its own
 //   → compared with the draws of the frame the back buffer holds (frame_damage.h) → replayed
 //   in runs of one picture and blend mode: all of them, or within each changed part only.
 //   present() shows it (only the changed parts where the back buffer is kept); shots and
@@ -45,11 +46,34 @@ constexpr double kIncomingUploadBytesPerFrame = 4 << 20;
 enum class BlendMode { Opaque, Blend, Add };
 
 // A picture's device copy: the number of its upload (a picture uploaded again, or another one
-// at the same address, never passes for the one drawn before) and the texels worth drawing.
+// at the same address, never passes for the one drawn before), the texels worth drawing, and
+// the texels the copy holds, where a texture coordinate of the whole picture finds its texel.
 struct Upload {
     uint64_t number = 0;
-    PixelRect used;
+    PixelRect used, kept;
+    bool cut = false;  // kept is not the whole picture
+    float scaleU = 1.f, offsetU = 0.f, scaleV = 1.f, offsetV = 0.f;
+
+    // Where a texture coordinate of the whole picture, within kept, lies in the copy; a
+    // rounding beyond kept is drawn from the copy's edge.
+    SDL_FPoint inCopy(float u, float v) const {
+        if (!cut) return {u, v};
+        return {std::clamp(u * scaleU - offsetU, 0.f, 1.f), std::clamp(v * scaleV - offsetV, 0.f, 1.f)};
+    }
 };
+
+Upload uploadOf(uint64_t number, const Texture& texture) {
+    Upload upload{number, texture.usedRect(), texture.keptRect()};
+    const int width = texture.width(), height = texture.height();
+    upload.cut = upload.kept != PixelRect{0, 0, width, height} && !upload.kept.empty();
+    if (upload.cut) {
+        upload.scaleU = float(width) / float(upload.kept.width);
+        upload.offsetU = float(upload.kept.x) / float(upload.kept.width);
+        upload.scaleV = float(height) / float(upload.kept.height);
+        upload.offsetV = float(upload.kept.y) / float(upload.kept.height);
+    }
+    return upload;
+}
 
 // The textures one renderer has uploaded. A texture that dies first releases its device copy
 // through it; a renderer that dies first forgets every device copy it made.
@@ -167,6 +191,7 @@ struct Renderer::Impl {
     bool unshownWhole = false;
     std::vector<PixelRect> unshown;
     std::vector<SDL_Vertex> batch;
+    std::vector<Vertex> clipped;  // a draw's triangles cut to its picture's copy
     bool touchShown = false;
     Vec2 touchAt;
     uint64_t scenesPrepared = 0;  // the last incoming screen whose pictures are all uploaded
@@ -187,7 +212,7 @@ struct Renderer::Impl {
     void collect(Node* node);
     void addCommands(const std::vector<DrawCommand>& commands, size_t first);
     // Whether they can change a pixel, and so were added.
-    bool addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload, BlendMode mode);
+    bool addTriangles(std::span<const Vertex> source, SDL_Texture* texture, const Upload& upload, BlendMode mode);
     bool changesSomePixel(std::span<const Vertex> source) const;
     uint8_t dimmed(uint8_t channel) const { return uint8_t((unsigned(channel) * dim + 127) / 255); }
     bool hasDeviceCopy(const Texture* texture) const { return texture->device && uploads->textures.count(texture); }
@@ -302,7 +327,6 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, Upload& uploa
         log::error("render", "cannot upload %s: %s", texture->key().c_str(), SDL_GetError());
         return nullptr;
     }
-    PixelRect used = texture->isOpaque() ? PixelRect{0, 0, pixels->w, pixels->h} : usedTexels(pixels);
     texture->releasePixels();  // the GPU has its own copy now
     texture->device = device;
     std::weak_ptr<UploadRegistry> weak = uploads;
@@ -313,7 +337,7 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, Upload& uploa
         registry->textures.erase(texture);
         texture->device = nullptr;
     };
-    upload = Upload{++uploads->uploads, used};
+    upload = uploadOf(++uploads->uploads, *texture);
     uploads->textures[texture] = upload;
     return device;
 }
@@ -382,20 +406,28 @@ void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_
             std::span<const Vertex> source = all.subspan(g, std::min<size_t>(6, all.size() - g));
             // Sprites only: a particle's quad is small, and its cut would round its pixels anew.
             Vertex trimmed[6];
+            QuadTrim trim = QuadTrim::Unchanged;
             if (cmd.texture && all.size() == 6) {
                 std::copy(source.begin(), source.end(), trimmed);
-                QuadTrim trim = trimQuad(trimmed, currentUpload.used, cmd.texture->width(), cmd.texture->height());
+                trim = trimQuad(trimmed, currentUpload.used, cmd.texture->width(), cmd.texture->height());
                 if (trim == QuadTrim::Nothing) continue;
                 if (trim == QuadTrim::Trimmed) source = std::span<const Vertex>(trimmed, 6);
             }
-            if (addTriangles(source, current, currentUpload.number, mode) && cmd.texture)
+            // A cut sprite lies within the copy's texels; anything else drawn from it is cut to them.
+            if (currentUpload.cut && trim != QuadTrim::Trimmed) {
+                clipped.clear();
+                clipToTexels(source, currentUpload.kept, cmd.texture->width(), cmd.texture->height(), clipped);
+                if (clipped.empty()) continue;
+                source = clipped;
+            }
+            if (addTriangles(source, current, currentUpload, mode) && cmd.texture)
                 drawnTextures.insert(cmd.texture);
         }
     }
 }
 
 // Leaves out triangles that can change no pixel.
-bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* texture, uint64_t upload,
+bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* texture, const Upload& upload,
                                   BlendMode mode) {
     const float width = float(frameWidth), height = float(frameHeight);
     FrameItem item;
@@ -410,8 +442,7 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     for (const Vertex& v : source) {
         out->position = toFrame(v);
         out->color = SDL_Color{dimmed(v.color.r), dimmed(v.color.g), dimmed(v.color.b), v.color.a};
-        out->tex_coord.x = v.u;
-        out->tex_coord.y = v.v;
+        out->tex_coord = upload.inCopy(v.u, v.v);
         minX = std::min(minX, out->position.x);
         maxX = std::max(maxX, out->position.x);
         minY = std::min(minY, out->position.y);
@@ -433,7 +464,7 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     int x1 = int(std::ceil(maxX)) + 1, y1 = int(std::ceil(maxY)) + 1;
     FrameDraw draw;
     draw.bounds = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect({0, 0, frameWidth, frameHeight});
-    uint64_t head[2] = {upload, uint64_t(item.mode)};
+    uint64_t head[2] = {upload.number, uint64_t(item.mode)};
     draw.identity = hashBytes(hashBytes(0, head, sizeof head), in, sizeof(SDL_Vertex) * item.count);
     items.push_back(item);
     draws.push_back(draw);
@@ -509,7 +540,7 @@ bool Renderer::Impl::uploadIncoming(Node* incoming) {
             continue;
         }
         deviceTexture(cmd.texture, upload);
-        bytes += 4.0 * cmd.texture->width() * cmd.texture->height();
+        bytes += 4.0 * double(cmd.texture->keptRect().area());
     }
     return complete;
 }

@@ -16,7 +16,8 @@ struct Counting {
     PendingPixels::Decode decode() {
         return [this](const std::string&) {
             ++calls;
-            return DecodedPixels{SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32), true};
+            SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+            return DecodedPixels{pixels, true, {0, 0, 2, 2}, {0, 0, 2, 2}};
         };
     }
 };

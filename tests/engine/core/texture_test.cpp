@@ -36,6 +36,22 @@ protected:
         return path;
     }
 
+    // A clear canvas with an opaque drawing in `drawn`, each texel's red its column.
+    std::string writeCanvas(const std::string& name, int w, int h, SDL_Rect drawn) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+        for (int y = drawn.y; y < drawn.y + drawn.h; ++y)
+            for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
+                uint8_t* texel = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                texel[0] = uint8_t(x);
+                texel[3] = 255;
+            }
+        std::string path = (dir / name).string();
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        return path;
+    }
+
     TextureCache& cache() { return *director()->getTextureCache(); }
     std::filesystem::path dir;
 };
@@ -211,6 +227,44 @@ TEST_F(TextureCacheTest, APreloadedPictureThatFailsToDecodeShowsChecksAtItsSize)
     EXPECT_EQ(texture->surface()->w, 40);
     EXPECT_EQ(log::errorCount(), 1u);
     EXPECT_FALSE(cache().addImage(veil)->isOpaque());
+}
+
+// Decoded here or on a worker, and decoded again once freed, a picture keeps the pixels of the
+// texels it uses only, unless that would save little; its size stays the canvas's.
+TEST_F(TextureCacheTest, APictureKeepsOnlyTheTexelsItUses) {
+    struct Case {
+        const char* name;
+        SDL_Rect drawn;
+        PixelRect used, kept;
+    };
+    const Case cases[] = {
+        {"a small drawing", {30, 20, 6, 5}, {29, 19, 8, 7}, {29, 19, 8, 7}},
+        {"a drawing at the edge", {0, 0, 20, 30}, {0, 0, 21, 30}, {0, 0, 21, 30}},
+        {"most of the canvas", {2, 0, 36, 30}, {1, 0, 38, 30}, {0, 0, 40, 30}},
+        {"nothing drawn", {0, 0, 0, 0}, {}, {0, 0, 1, 1}},
+    };
+    int file = 0;
+    for (const Case& c : cases)
+        for (bool onWorker : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (onWorker ? ", on a worker" : ", here"));
+            std::string path = writeCanvas("canvas" + std::to_string(file++) + ".png", 40, 30, c.drawn);
+            if (onWorker) cache().preload({path});
+            auto texture = cache().addImage(path);
+            EXPECT_EQ(texture->size(), Size(40, 30));
+            EXPECT_EQ(texture->usedRect(), c.used);
+            EXPECT_EQ(texture->keptRect(), c.kept);
+            for (int decoding = 0; decoding < 2; ++decoding, texture->releasePixels()) {
+                SDL_Surface* pixels = texture->surface();
+                ASSERT_NE(pixels, nullptr);
+                EXPECT_EQ(pixels->w, c.kept.width);
+                EXPECT_EQ(pixels->h, c.kept.height);
+                if (c.drawn.w == 0) continue;
+                // The drawing's first texel, where the kept texels put it.
+                const int x = c.drawn.x - c.kept.x, y = c.drawn.y - c.kept.y;
+                EXPECT_EQ(static_cast<uint8_t*>(pixels->pixels)[y * pixels->pitch + x * 4], c.drawn.x);
+            }
+        }
+    EXPECT_EQ(log::errorCount(), 0u);
 }
 
 TEST_F(TextureCacheTest, FreedPixelsAreDecodedAgainWhenNeeded) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "engine/core/node.h"
 #include "engine/core/sprite.h"
+#include "engine/core/used_texels.h"
 #include "render_fixture.h"
 
 namespace eng {
@@ -118,6 +121,107 @@ TEST_F(PictureTrimDrawn, ACutPictureShowsWhatTheWholeOneShows) {
     EXPECT_LE(worst, 2) << "the corners' interpolation may round a step apart";
     // The sprite covers about 2600 frame pixels, the eighth of it that is used about 330.
     EXPECT_LT(cutPixels, wholePixels - 1500);
+}
+
+// Draws its picture as a particle system does: quads of one command, each of its own colour,
+// over the whole picture.
+class PictureQuads : public Node {
+public:
+    explicit PictureQuads(std::shared_ptr<Texture> picture) : picture_(std::move(picture)) {}
+    void draw(RenderQueue& queue, const AffineTransform& toWorld, const DrawState&) override {
+        Vertex* out = queue.addTriangles(getGlobalZOrder(), picture_.get(), 12);
+        auto quad = [&](Vec2 at, Color4B colour) {
+            const float w = float(picture_->width()), h = float(picture_->height());
+            auto corner = [&](float x, float y) { return Vertex{toWorld.apply(at + Vec2(x * w, y * h)), colour, x, 1.f - y}; };
+            for (const Vertex& v : {corner(0, 0), corner(1, 0), corner(0, 1), corner(0, 1), corner(1, 0), corner(1, 1)})
+                *out++ = v;
+        };
+        quad(Vec2(0, 0), Color4B{255, 255, 255, 255});
+        quad(Vec2(4, 17), Color4B{120, 255, 200, 190});
+    }
+
+private:
+    std::shared_ptr<Texture> picture_;
+};
+
+// A picture shading along its diagonal drawing, the rest of its canvas clear.
+SDL_Surface* diagonalPicture(Uint32 format) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, format);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    for (int i = 0; i < 6; ++i) {
+        SDL_Rect texel{10 + i, 4 + i, 2, 1};
+        SDL_FillRect(s, &texel, SDL_MapRGBA(s->format, 255, Uint8(40 * i), Uint8(200 - 30 * i), Uint8(255 - 20 * i)));
+    }
+    return s;
+}
+
+// A mostly clear picture keeps on the device only the texels around its drawing, and every kind
+// of draw of it, magnified with linear filtering, shows what the whole picture shows.
+TEST_F(PictureTrimDrawn, ACopyOfTheUsedTexelsDrawsAsTheWholePicture) {
+    using Make = std::function<std::shared_ptr<Node>(std::shared_ptr<Texture>)>;
+    const std::pair<const char*, Make> draws[] = {
+        {"a sprite",
+         [](std::shared_ptr<Texture> t) {
+             auto sprite = Sprite::createWithTexture(t);
+             sprite->setScale(9.f);
+             sprite->setRotation(20.f);
+             return sprite;
+         }},
+        {"part of the picture, across its drawing's edge",
+         [](std::shared_ptr<Texture> t) {
+             auto sprite = Sprite::createWithTexture(t);
+             sprite->setTextureRect(Rect(6, 2, 9, 6));
+             sprite->setScale(14.f);
+             return sprite;
+         }},
+        {"part of the picture, within its drawing",
+         [](std::shared_ptr<Texture> t) {
+             auto sprite = Sprite::createWithTexture(t);
+             sprite->setTextureRect(Rect(11.5f, 5.25f, 3, 4));
+             sprite->setScale(20.f);
+             sprite->setFlippedX(true);
+             return sprite;
+         }},
+        {"particle quads",
+         [](std::shared_ptr<Texture> t) {
+             auto quads = std::make_shared<PictureQuads>(t);
+             quads->setScale(8.f);
+             quads->setRotation(-15.f);
+             return quads;
+         }},
+    };
+    for (const auto& [name, make] : draws) {
+        SCOPED_TRACE(name);
+        auto frameOf = [&, make = make](Uint32 format, std::vector<uint8_t>& pixels, SDL_Point& copySize) {
+            auto picture = std::make_shared<Texture>("diagonal", diagonalPicture(format), false);
+            auto node = make(picture);
+            node->setPosition(200, 380);
+            scene->addChild(node);
+            renderer->invalidate();
+            renderer->drawFrame();
+            int w = 0, h = 0;
+            EXPECT_TRUE(renderer->readPixels(pixels, w, h));
+            copySize = {0, 0};
+            auto* copy = static_cast<SDL_Texture*>(picture->device);
+            if (copy) SDL_QueryTexture(copy, nullptr, nullptr, &copySize.x, &copySize.y);
+            node->removeFromParent();
+        };
+        std::vector<uint8_t> cut, whole;
+        SDL_Point cutCopy, wholeCopy;
+        frameOf(SDL_PIXELFORMAT_RGBA32, cut, cutCopy);
+        frameOf(SDL_PIXELFORMAT_ARGB8888, whole, wholeCopy);  // a format whose texels are all kept
+        EXPECT_EQ(cutCopy.x, 9);
+        EXPECT_EQ(cutCopy.y, 8);
+        EXPECT_EQ(wholeCopy.x, 32);
+        ASSERT_EQ(cut.size(), whole.size());
+        int worst = 0, shown = 0;
+        for (size_t i = 0; i < cut.size(); ++i) {
+            worst = std::max(worst, std::abs(int(cut[i]) - int(whole[i])));
+            shown += i % 4 == 0 && whole[i] != 0;
+        }
+        EXPECT_LE(worst, 2) << "the corners' interpolation may round a step apart";
+        EXPECT_GT(shown, 40) << "the drawing shows";
+    }
 }
 
 }  // namespace
