@@ -16,8 +16,9 @@ namespace eng {
 constexpr size_t kOwnMappingBytes = 96 * 1024;
 
 // From now on big blocks go back to the system as they are freed, and the threads share two
-// heaps. Called once at start, before the threads that decode; does nothing where the
-// allocator is not glibc's.
+// heaps. Called at start, before any other thread allocates (a thread that has taken a heap of
+// its own keeps it, and once glibc has made eight it no longer heeds the limit); calling it
+// again changes nothing. Does nothing where the allocator is not glibc's.
 void releaseFreedMemoryPromptly();
 
 }  // namespace eng

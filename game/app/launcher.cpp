@@ -10,6 +10,7 @@
 
 #include "app/window_title.h"
 #include "engine/app/first_window.h"
+#include "engine/core/memory_release.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ std::string gameLibrary() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the window: its GL driver starts a thread per core, and each thread keeps the heap
+    // it first allocates from.
+    eng::releaseFreedMemoryPromptly();
     eng::FirstWindow shown;
     eng::FirstWindowWish wish = eng::firstWindowWish(argc, argv);
     std::string noDisplay;  // the game says so itself, with its hint
