@@ -104,21 +104,31 @@ SDL_BlendMode sdlBlendMode(BlendMode mode) {
 
 float cross(SDL_FPoint a, SDL_FPoint b, SDL_FPoint p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
-double triangleArea(const SDL_Vertex* v, uint32_t count) {
-    double area = 0.0;
-    for (uint32_t t = 0; t + 3 <= count; t += 3)
-        area += std::fabs(cross(v[t].position, v[t + 1].position, v[t + 2].position)) * 0.5;
-    return area;
-}
-
-struct FrameBounds {
+// Where triangles in frame pixels reach, and what they cover.
+struct FrameReach {
     float minX, minY, maxX, maxY;
+    double area = 0.0;
+    bool anyAlpha = false;
 };
 
+FrameReach reachOf(const SDL_Vertex* v, uint32_t count, float width, float height) {
+    FrameReach r{width, height, 0.f, 0.f};
+    for (uint32_t i = 0; i < count; ++i) {
+        r.minX = std::min(r.minX, v[i].position.x);
+        r.maxX = std::max(r.maxX, v[i].position.x);
+        r.minY = std::min(r.minY, v[i].position.y);
+        r.maxY = std::max(r.maxY, v[i].position.y);
+        r.anyAlpha |= v[i].color.a != 0;
+    }
+    for (uint32_t t = 0; t + 3 <= count; t += 3)
+        r.area += std::fabs(cross(v[t].position, v[t + 1].position, v[t + 2].position)) * 0.5;
+    return r;
+}
+
 // Outside the frame, nothing to add, or no area: no pixel would change.
-bool canChangePixels(FrameBounds b, bool anyAlpha, double area, float width, float height) {
-    bool outside = b.maxX <= 0.f || b.maxY <= 0.f || b.minX >= width || b.minY >= height;
-    return !outside && anyAlpha && area > 0.0;
+bool canChangePixels(const FrameReach& r, float width, float height) {
+    bool outside = r.maxX <= 0.f || r.maxY <= 0.f || r.minX >= width || r.minY >= height;
+    return !outside && r.anyAlpha && r.area > 0.0;
 }
 
 // Whether the convex polygon (either winding) contains the point, its edges included. A point
@@ -197,7 +207,9 @@ struct Renderer::Impl {
     uint64_t scenesPrepared = 0;  // the last incoming screen whose pictures are all uploaded
     uint64_t scenesSeen = 0;      // the last screen a frame has met
     uint8_t dim = 255;            // what the screen's colours are scaled by: a fade to black
-    std::unordered_set<const Texture*> drawnTextures;  // by the frame being built
+    // The pictures the frame being built draws, kept only by a frame that gives back the others.
+    bool trackDrawn = false;
+    std::unordered_set<const Texture*> drawnTextures;
 
     bool init(SDL_Window* w, bool owns);
     void destroy();
@@ -420,7 +432,7 @@ void Renderer::Impl::addCommands(const std::vector<DrawCommand>& commands, size_
                 if (clipped.empty()) continue;
                 source = clipped;
             }
-            if (addTriangles(source, current, currentUpload, mode) && cmd.texture)
+            if (addTriangles(source, current, currentUpload, mode) && cmd.texture && trackDrawn)
                 drawnTextures.insert(cmd.texture);
         }
     }
@@ -437,31 +449,24 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     item.count = uint32_t(source.size());
     vertices.resize(item.first + item.count);
     SDL_Vertex* out = vertices.data() + item.first;
-    float minX = width, minY = height, maxX = 0.f, maxY = 0.f;
-    bool anyAlpha = false;
     for (const Vertex& v : source) {
         out->position = toFrame(v);
         out->color = SDL_Color{dimmed(v.color.r), dimmed(v.color.g), dimmed(v.color.b), v.color.a};
         out->tex_coord = upload.inCopy(v.u, v.v);
-        minX = std::min(minX, out->position.x);
-        maxX = std::max(maxX, out->position.x);
-        minY = std::min(minY, out->position.y);
-        maxY = std::max(maxY, out->position.y);
-        anyAlpha |= v.color.a != 0;
         ++out;
     }
     const SDL_Vertex* in = vertices.data() + item.first;
-    double area = triangleArea(in, item.count);
-    if (!canChangePixels({minX, minY, maxX, maxY}, anyAlpha, area, width, height)) {
+    const FrameReach r = reachOf(in, item.count, width, height);
+    if (!canChangePixels(r, width, height)) {
         vertices.resize(item.first);
         return false;
     }
-    double clipped = double(std::min(maxX, width) - std::max(minX, 0.f)) *
-                     double(std::min(maxY, height) - std::max(minY, 0.f));
-    item.area = std::min(area, clipped);
+    double clipped = double(std::min(r.maxX, width) - std::max(r.minX, 0.f)) *
+                     double(std::min(r.maxY, height) - std::max(r.minY, 0.f));
+    item.area = std::min(r.area, clipped);
     // A pixel more on each side than the corners reach: the rasteriser snaps them.
-    int x0 = int(std::floor(minX)) - 1, y0 = int(std::floor(minY)) - 1;
-    int x1 = int(std::ceil(maxX)) + 1, y1 = int(std::ceil(maxY)) + 1;
+    int x0 = int(std::floor(r.minX)) - 1, y0 = int(std::floor(r.minY)) - 1;
+    int x1 = int(std::ceil(r.maxX)) + 1, y1 = int(std::ceil(r.maxY)) + 1;
     FrameDraw draw;
     draw.bounds = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect({0, 0, frameWidth, frameHeight});
     uint64_t head[2] = {upload.number, uint64_t(item.mode)};
@@ -472,23 +477,15 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
 }
 
 bool Renderer::Impl::changesSomePixel(std::span<const Vertex> source) const {
+    const float width = float(frameWidth), height = float(frameHeight);
     for (size_t g = 0; g < source.size(); g += 6) {
         SDL_Vertex out[6];
         const size_t count = std::min<size_t>(6, source.size() - g);
-        float minX = float(frameWidth), minY = float(frameHeight), maxX = 0.f, maxY = 0.f;
-        bool anyAlpha = false;
         for (size_t k = 0; k < count; ++k) {
-            const Vertex& v = source[g + k];
-            out[k].position = toFrame(v);
-            minX = std::min(minX, out[k].position.x);
-            maxX = std::max(maxX, out[k].position.x);
-            minY = std::min(minY, out[k].position.y);
-            maxY = std::max(maxY, out[k].position.y);
-            anyAlpha |= v.color.a != 0;
+            out[k].position = toFrame(source[g + k]);
+            out[k].color.a = source[g + k].color.a;
         }
-        if (canChangePixels({minX, minY, maxX, maxY}, anyAlpha, triangleArea(out, uint32_t(count)), float(frameWidth),
-                            float(frameHeight)))
-            return true;
+        if (canChangePixels(reachOf(out, uint32_t(count), width, height), width, height)) return true;
     }
     return false;
 }
@@ -580,6 +577,7 @@ void Renderer::Impl::buildFrame() {
     const bool toBlack = fadeColor.r == 0 && fadeColor.g == 0 && fadeColor.b == 0;
     dim = toBlack ? Uint8(255 - fadeAlpha) : Uint8(255);
     if (dim == 0) shown = nullptr;
+    trackDrawn = buildingFrame && shown && shown == director->getOutgoingScene();
     if (!covered || boxed || !shown) addWholeFrame(FrameItem{FrameItem::Kind::Clear}, hashBytes(1, nullptr, 0));
     if (shown) addCommands(queue.commands(), first);
     dim = 255;
@@ -594,7 +592,8 @@ void Renderer::Impl::buildFrame() {
         addCommands(queue.commands(), 0);
     }
     if (touchShown) addTouchMark();
-    if (buildingFrame && shown && shown == director->getOutgoingScene()) releaseUndrawn();
+    if (trackDrawn) releaseUndrawn();
+    trackDrawn = false;
 }
 
 // A screen that begins to fade out shows no more than it does now: the device copies of the
