@@ -199,6 +199,25 @@ std::string parseExpectOpacity(Cursor& in, Command& c) {
     return {};
 }
 
+std::string parseExpectColour(Cursor& in, Command& c) {
+    std::vector<std::string> w = in.words();
+    if (w.size() != 2) return "expect colour takes T R,G,B";
+    if (!parseTarget(w[0], c.target)) return "not a target: \"" + w[0] + "\"";
+    // Kept in the trace's form (no leading zeros), so that "007" means 7.
+    std::string canonical;
+    size_t start = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        size_t comma = channel < 2 ? w[1].find(',', start) : w[1].size();
+        int v = -1;
+        if (comma == std::string::npos || !parseInt(w[1].substr(start, comma - start), v) || v < 0 || v > 255)
+            return "a colour is three whole numbers from 0 to 255, R,G,B, not \"" + w[1] + "\"";
+        canonical += (channel ? "," : "") + std::to_string(v);
+        start = comma + 1;
+    }
+    c.value = canonical;
+    return {};
+}
+
 std::string parseExpectImage(Cursor& in, Command& c) {
     std::string target = in.word();
     c.value = in.rest();
@@ -242,6 +261,7 @@ const std::map<std::string, Grammar>& expectations() {
         {"hidden", {Op::ExpectHidden, parseTouch}},
         {"position", {Op::ExpectPosition, parseExpectPosition}},
         {"opacity", {Op::ExpectOpacity, parseExpectOpacity}},
+        {"colour", {Op::ExpectColour, parseExpectColour}},
         {"image", {Op::ExpectImage, parseExpectImage}},
         {"event", {Op::ExpectEvent, parseExpectEvent}},
         {"no", {Op::ExpectNoEvent, parseExpectNoEvent}},
@@ -257,7 +277,7 @@ std::string parseLine(Cursor& in, Command& c) {
         auto it = expectations().find(what);
         if (it == expectations().end())
             return "expect what? \"" + what +
-                   "\" (scene, setting, visible, hidden, position, opacity, event, no event)";
+                   "\" (scene, setting, visible, hidden, position, opacity, colour, image, event, no event)";
         grammar = &it->second;
     } else {
         auto it = commands().find(name);

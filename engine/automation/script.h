@@ -15,7 +15,8 @@ namespace eng::script {
 
 enum class Op {
     Wait, Until, Tap, Down, Move, Up, Cancel, Drag, Rub, KeyBack, Set, Shot,
-    ExpectScene, ExpectSetting, ExpectVisible, ExpectHidden, ExpectPosition, ExpectOpacity, ExpectImage,
+    ExpectScene, ExpectSetting, ExpectVisible, ExpectHidden, ExpectPosition, ExpectOpacity, ExpectColour,
+    ExpectImage,
     ExpectEvent, ExpectNoEvent,
 };
 
@@ -34,7 +35,8 @@ struct Command {
     bool hasValue = false;   // until / expect (no) event: a VALUE was given
     std::string key;         // set / expect setting
     SettingType type = SettingType::String;
-    std::string value;       // set / expect setting / until / expect (no) event / scene name / shot file
+    std::string value;       // set / expect setting / until / expect (no) event / scene name / shot file;
+                             // expect colour: "R,G,B" as the trace writes it
     Vec2 point;              // expect position X,Y
 };
 

@@ -313,6 +313,10 @@ void ScriptDriver::expect(const script::Command& c) {
         if (shown != c.value)
             fail("expect failed: " + who + " shows \"" + shown + "\", not \"" + c.value + "\"");
     }
+    if (c.op == Op::ExpectColour) {
+        std::string shown = colourText(node->getColor());
+        if (shown != c.value) fail("expect failed: " + who + " has colour " + shown + ", not " + c.value);
+    }
     if (c.op == Op::ExpectOpacity && node->getOpacity() != c.count)
         fail("expect failed: " + who + " has opacity " + std::to_string(node->getOpacity()) + ", not " +
              std::to_string(c.count));

@@ -142,7 +142,8 @@ public:
         from_ = t->getColor();
     }
     void update(float t) override {
-        target_->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
+        Color3B now{lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)};
+        target_->tweenColor(now, now == to_);
     }
 
 private:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace eng {
 
@@ -11,6 +12,11 @@ struct Color3B {
     static constexpr Color3B white() { return {255, 255, 255}; }
     static constexpr Color3B black() { return {0, 0, 0}; }
 };
+
+// "R,G,B" in decimal, as the trace and the scripts write a colour.
+inline std::string colourText(Color3B c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
 
 struct Color4B {
     uint8_t r = 255, g = 255, b = 255, a = 255;

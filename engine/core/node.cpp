@@ -10,6 +10,7 @@
 #include "log.h"
 #include "scene.h"
 #include "scheduler.h"
+#include "trace.h"
 
 namespace eng {
 
@@ -258,6 +259,35 @@ Rect Node::getBoundingBox() const {
 }
 
 // --- appearance --------------------------------------------------------------------------------
+
+bool Node::tracesAppearance() const {
+    if (!running_ || name_.empty() || !trace::hasListeners()) return false;
+    const Node* root = this;
+    while (root->parent_) root = root->parent_;
+    // The screen fading out is leaving: what it still changes is no longer what the player follows.
+    Director* director = Director::getInstance();
+    return root == director->getRunningScene() || root == director->getNotificationNode();
+}
+
+void Node::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    if (tracesAppearance()) trace::emit("visible", {{"node", name_}, {"value", v}});
+}
+
+void Node::setColor(Color3B c) {
+    bool changed = color_ != c;
+    color_ = c;
+    tracedColor_ = c;
+    if (changed && tracesAppearance()) trace::emit("colour", {{"node", name_}, {"value", colourText(c)}});
+}
+
+void Node::tweenColor(Color3B c, bool atKey) {
+    color_ = c;
+    if (!atKey || tracedColor_ == c) return;
+    tracedColor_ = c;
+    if (tracesAppearance()) trace::emit("colour", {{"node", name_}, {"value", colourText(c)}});
+}
 
 uint8_t Node::getDisplayedOpacity() const {
     uint8_t o = opacity_;

@@ -102,12 +102,16 @@ public:
     Rect getBoundingBox() const;
 
     // --- appearance --------------------------------------------------------------------------
-    void setVisible(bool v) { visible_ = v; }
+    // A show or hide, and a colour, of a named node on the stage is traced when it changes.
+    void setVisible(bool v);
     bool isVisible() const { return visible_; }
     void setOpacity(uint8_t o) { opacity_ = o; }
     uint8_t getOpacity() const { return opacity_; }
     uint8_t getDisplayedOpacity() const;  // own opacity times every parent's
-    void setColor(Color3B c) { color_ = c; }
+    void setColor(Color3B c);
+    // A tween's colour on its way: traced only where it comes to rest on one of its key colours
+    // (`atKey`), so that a tint fading in is one trace line and not one a frame.
+    void tweenColor(Color3B c, bool atKey);
     Color3B getColor() const { return color_; }
     Color3B getDisplayedColor() const;  // own colour times every parent's
 
@@ -160,6 +164,10 @@ public:
 
 protected:
     void markTransformDirty() { transformDirty_ = true; }
+    // Whether a change this node makes to what it shows goes to the trace: someone listens, the
+    // node has a name to report, and it is on the running screen (or the layer above screens).
+    // Asked only after the value has really changed, so a still node costs nothing.
+    bool tracesAppearance() const;
 
 private:
     void insertChild(std::shared_ptr<Node> child, int localZOrder);
@@ -182,6 +190,7 @@ private:
     bool visible_ = true;
     uint8_t opacity_ = 255;
     Color3B color_;
+    Color3B tracedColor_;  // the colour last set outright or last reached by a tween
     int localZ_ = 0;
     float globalZ_ = 0.f;
     std::string name_;

@@ -2,6 +2,7 @@
 
 #include "director.h"
 #include "texture.h"
+#include "trace.h"
 
 namespace eng {
 
@@ -30,14 +31,22 @@ Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 Sprite::~Sprite() = default;
 
 void Sprite::setTexture(const std::string& file) {
-    setTexture(Director::getInstance()->getTextureCache()->addImage(file));
-    file_ = file;
+    auto texture = Director::getInstance()->getTextureCache()->addImage(file);
+    show(std::move(texture), file);
 }
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
+    std::string name = texture ? texture->key() : std::string();
+    show(std::move(texture), std::move(name));
+}
+
+void Sprite::show(std::shared_ptr<Texture> texture, std::string file) {
+    // The same name over new pixels (a picture taken again) is a change too.
+    bool changed = texture != texture_ || file != file_;
     texture_ = std::move(texture);
-    file_ = texture_ ? texture_->key() : std::string();
+    file_ = std::move(file);
     setTextureRect(texture_ ? Rect(Vec2(), texture_->size()) : Rect());
+    if (changed && tracesAppearance()) trace::emit("texture", {{"node", getName()}, {"file", file_}});
 }
 
 const std::string& Sprite::getFileName() const { return file_; }

@@ -22,7 +22,8 @@ public:
     Sprite();
     ~Sprite() override;
 
-    // Sets the whole picture of the file as texture and rectangle.
+    // Sets the whole picture of the file as texture and rectangle. Another picture on a named
+    // sprite on the stage is traced.
     void setTexture(const std::string& file);
     void setTexture(std::shared_ptr<Texture> texture);
     const std::shared_ptr<Texture>& getTexture() const { return texture_; }
@@ -44,6 +45,8 @@ public:
     std::string currentFrame() const override { return file_; }
 
 private:
+    void show(std::shared_ptr<Texture> texture, std::string file);
+
     std::shared_ptr<Texture> texture_;
     std::string file_;  // the name asked for, kept even when a placeholder stands in
     Rect rect_;

@@ -52,6 +52,16 @@ void interpolate(const Track& track, double frame, float out[3]) {
 
 uint8_t toByte(float f) { return uint8_t(std::lround(std::clamp(f, 0.f, 255.f))); }
 
+Color3B colourOf(const float v[3]) { return Color3B{toByte(v[0]), toByte(v[1]), toByte(v[2])}; }
+
+// A colour track reports where it rests on a key, not every shade on the way there.
+void setColour(Node& node, const Track& track, const float v[3]) {
+    Color3B c = colourOf(v);
+    bool atKey = std::any_of(track.keyframes.begin(), track.keyframes.end(),
+                             [c](const Keyframe& k) { return colourOf(k.v) == c; });
+    node.tweenColor(c, atKey);
+}
+
 void setInterpolated(Node& node, TrackProperty property, const float v[3]) {
     switch (property) {
         case TrackProperty::Position: node.setPosition(v[0], v[1]); break;
@@ -62,7 +72,6 @@ void setInterpolated(Node& node, TrackProperty property, const float v[3]) {
             node.setSkewY(v[1]);
             break;
         case TrackProperty::Opacity: node.setOpacity(toByte(v[0])); break;
-        case TrackProperty::Color: node.setColor(Color3B{toByte(v[0]), toByte(v[1]), toByte(v[2])}); break;
         default: break;
     }
 }
@@ -240,7 +249,8 @@ void Timeline::apply(bool everyTrack, bool force) {
         } else {
             float v[3];
             interpolate(track, frame, v);
-            setInterpolated(*node, track.property, v);
+            if (track.property == TrackProperty::Color) setColour(*node, track, v);
+            else setInterpolated(*node, track.property, v);
         }
     }
 }

@@ -45,6 +45,7 @@ std::string summary(const Command& c) {
         return "expect position " + c.target.describe() + " " + at.describe();
     }
     case Op::ExpectOpacity: return "expect opacity " + c.target.describe() + " " + std::to_string(c.count);
+    case Op::ExpectColour: return "expect colour " + c.target.describe() + " " + c.value;
     case Op::ExpectImage: return "expect image " + c.target.describe() + " [" + c.value + "]";
     case Op::ExpectEvent:
         std::snprintf(number, sizeof number, "%g", c.seconds);
@@ -94,6 +95,8 @@ TEST(ScriptParse, GoodLinesMeanWhatTheySay) {
         {"expect position @hand 10,20.5", "expect position @hand 10,20.5"},
         {"expect opacity @black 0", "expect opacity @black 0"},
         {"expect opacity @black 255", "expect opacity @black 255"},
+        {"expect colour @Girl/lock0 130,130,130", "expect colour @Girl/lock0 130,130,130"},
+        {"expect colour @a 007,0,255", "expect colour @a 7,0,255"},
         {"expect image @Girl/leftHair1 hairStyling/Cural/short/leftHair1.png",
          "expect image @Girl/leftHair1 [hairStyling/Cural/short/leftHair1.png]"},
         {"expect event send", "expect event send"},
@@ -155,7 +158,12 @@ TEST(ScriptParse, BadLinesSayWhy) {
         {"set k float 1", "bool, int or string"},
         {"shot", "shot needs a file name"},
         {"expect", "expect what?"},
-        {"expect colour @a", "expect what?"},
+        {"expect size @a", "expect what?"},
+        {"expect colour @a", "expect colour takes T R,G,B"},
+        {"expect colour @a 255,255", "three whole numbers from 0 to 255"},
+        {"expect colour @a 255,0,0,0", "three whole numbers"},
+        {"expect colour @a 256,0,0", "three whole numbers"},
+        {"expect colour @a 1,,2", "three whole numbers"},
         {"expect scene", "expect scene needs a name"},
         {"expect setting", "expect setting takes KEY VALUE"},
         {"expect visible nowhere", "not a target"},

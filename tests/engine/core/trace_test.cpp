@@ -1,8 +1,13 @@
 #include "engine/core/trace.h"
 
+#include <SDL.h>
+
 #include <thread>
 
+#include "engine/core/action.h"
 #include "engine/core/log.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
 #include "stage.h"
 
 namespace eng::testing {
@@ -111,6 +116,71 @@ TEST_F(TraceTest, ALineLoggedOnAnotherThreadJoinsTheTraceOnTheNextFrame) {
     director()->step(kFrame);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(trace::valueText(*events[0].field("text")), "from the host");
+}
+
+// What a child would see change, as the trace writes it ("ev main value").
+std::vector<std::string> appearanceLines(const std::vector<trace::Event>& events) {
+    std::vector<std::string> lines;
+    for (const auto& e : events)
+        if (e.ev == "texture" || e.ev == "colour" || e.ev == "visible")
+            lines.push_back(e.ev + " " + e.mainValue() + " " + trace::valueText(e.fields.at(1).second));
+    return lines;
+}
+
+std::shared_ptr<Texture> picture(const char* key) {
+    return std::make_shared<Texture>(key, SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32), false);
+}
+
+TEST_F(TraceTest, ANamedNodeOnTheStageTracesEachRealChangeOfWhatItShows) {
+    auto a = picture("a.png");
+    auto sprite = Sprite::createWithTexture(a);
+    sprite->setName("vase");
+    Node* vase = scene->addChild(sprite);
+    Node* anonymous = scene->addChild(Node::create());
+    auto offStage = Node::create();
+    offStage->setName("spare");
+
+    auto* s = static_cast<Sprite*>(vase);
+    vase->setVisible(false);
+    vase->setVisible(false);  // no change: nothing
+    vase->setVisible(true);
+    vase->setColor({130, 130, 130});
+    vase->setColor({130, 130, 130});
+    s->setTexture(a);  // the picture it shows already
+    s->setTexture(picture("b.png"));
+    s->setTexture(picture("b.png"));  // the same name over new pixels: taken again
+    anonymous->setVisible(false);
+    offStage->setVisible(false);
+    offStage->setColor({1, 2, 3});
+    EXPECT_EQ(appearanceLines(events), (std::vector<std::string>{"visible vase false", "visible vase true",
+                                                                 "colour vase 130,130,130", "texture vase b.png",
+                                                                 "texture vase b.png"}));
+}
+
+TEST_F(TraceTest, ATintIsTracedWhereItComesToRestNotOnEveryFrameOfItsWay) {
+    Node* lock = scene->addChild(Node::create());
+    lock->setName("lock");
+    lock->runAction(act::sequence({act::tintTo(0.5f, 130, 130, 130), act::tintTo(0.5f, 255, 255, 255)}));
+    frames(40);
+    std::vector<std::string> lines = appearanceLines(events);
+    EXPECT_EQ(lines, (std::vector<std::string>{"colour lock 130,130,130", "colour lock 255,255,255"}));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(events[0].t, 0.5, kFrame);
+    EXPECT_NEAR(events[1].t, 1.0, kFrame);
+}
+
+TEST_F(TraceTest, TheScreenFadingOutIsNoLongerTraced) {
+    Node* leaving = scene->addChild(Node::create());
+    leaving->setName("old");
+    auto next = Scene::create();
+    Node* coming = next->addChild(Node::create());
+    coming->setName("new");
+    director()->replaceSceneWithFade(next, 1.f, Color3B::black());
+    frames(2);
+    ASSERT_TRUE(leaving->isRunning() && coming->isRunning());
+    leaving->setVisible(false);
+    coming->setVisible(false);
+    EXPECT_EQ(appearanceLines(events), (std::vector<std::string>{"visible new false"}));
 }
 
 }  // namespace

@@ -293,6 +293,22 @@ TEST_F(TimelineTest, PlayingEmitsTheAnimTraceEvent) {
     EXPECT_EQ(trace::valueText(*e.field("loop")), "true");
 }
 
+TEST_F(TimelineTest, APlayTracesWhatItShowsChangeOncePerChangeAndAColourWhereItRests) {
+    auto t = runTimeline();
+    frames(1);
+    events.clear();
+    t->play("move", true);  // looped: the second round changes its held tracks again
+    frames(2 * 61);
+    std::vector<std::string> lines;
+    for (const auto& e : events)
+        if (e.ev != "anim") lines.push_back(e.ev + " " + e.mainValue() + " " + trace::valueText(e.fields.at(1).second));
+    const std::vector<std::string> round = {"visible Box false", "texture Pic b.png", "colour Box 55,155,0",
+                                            "colour Box 255,255,255", "visible Box true", "texture Pic a.png"};
+    std::vector<std::string> expected = round;
+    expected.insert(expected.end(), round.begin(), round.end());
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(TimelineTest, CallsBeforeRunningTakeEffectWhenItStarts) {
     auto t = SceneReader::createTimeline("stage.csb");
     t->gotoFrameAndPause(60);

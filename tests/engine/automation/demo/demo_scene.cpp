@@ -119,6 +119,12 @@ std::shared_ptr<eng::Scene> createDemoScene() {
     ghost->setVisible(false);
     ghost->addChild(box("inner", {20, 20}, 10, 10));
     layer->addChild(box("faded", {80, 880}, 40, 40))->setOpacity(128);
+    // The lamp brings the ghost out, tinted: two changes a player sees, for the trace.
+    Node* lamp = layer->addChild(box("lamp", {600, 600}, 60, 60));
+    listenOn(lamp, [ghost] {
+        ghost->setVisible(true);
+        ghost->setColor({255, 200, 200});
+    });
 
     addHandle(layer);
     addButtons(layer);

@@ -22,6 +22,9 @@ demo_script_test(failing_expect EXIT_CODE 1
   STDERR_MATCH [[failing_expect\.pvs:4: expect failed: @mover is at 100\.0,100\.0, not within 1 of 300\.0,200\.0]]
   TRACE_LACKS [["tag":"top"]])
 
+demo_script_test(wrong_colour EXIT_CODE 1
+  STDERR_MATCH [[wrong_colour\.pvs:3: expect failed: @ghost has colour 255,200,200, not 255,255,255]])
+
 demo_script_test(error_logged EXIT_CODE 1
   STDERR_MATCH [[error_logged\.pvs:3: the game logged an error: demo: the error button was pressed]])
 
