@@ -15,11 +15,11 @@ PLAY=(
   # drawing without a GPU (Mesa's software GL)
   libgl1-mesa-dri libegl1 libegl-mesa0
   fonts-leckerli-one fonts-lobster fonts-quicksand fonts-sil-andika
-  clang libclang-rt-14-dev  # libFuzzer and its sanitizers for scripts/fuzz.sh
 )
 TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  openjdk-17-jdk-headless          # the host bridge's test through a JVM
+  default-jdk-headless             # the host bridge's test through a JVM
+  clang libclang-rt-dev            # libFuzzer and its sanitizers for scripts/fuzz.sh
   xvfb xauth                       # the real-window test
   desktop-file-utils appstream     # the install test's validators
 )
@@ -43,4 +43,5 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 echo "install-deps: installing ${missing[*]}"
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+# apt's own progress shows while the packages download and install.
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"

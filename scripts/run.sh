@@ -3,6 +3,15 @@
 # arguments go to the game (--help lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The options need no build when the game is already built.
+for arg in "$@"; do
+  case "$arg" in
+  --help | -h | --version)
+    if [ -x build/game/pellavine ]; then exec build/game/pellavine "$arg"; fi
+    echo "run.sh: the game is not built yet; building it first (a few minutes), then it answers $arg" >&2
+    ;;
+  esac
+done
 scripts/install-deps.sh play
 if [ ! -f build/CMakeCache.txt ]; then
   # A first build leaves the tests and benchmarks out; scripts/test.sh turns them on.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 
 namespace eng {
 namespace {
@@ -143,7 +144,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::ve
     };
 
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        std::string arg = args[i];
+        // "--flag=VALUE" is "--flag VALUE"; a value given so may start with "--".
+        std::optional<std::string> attached;
+        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        bool takesValue = false;
+        for (const FlagSpec& f : engineFlags())
+            if (f.name == arg && !f.metavar.empty()) takesValue = true;
+        if (game.count(arg) && !game.at(arg)->metavar.empty()) takesValue = true;
+        if (attached && !takesValue && (switchOf(o, arg) || game.count(arg) || arg == "--help" || arg == "--version"))
+            return fail(arg + " takes no value");
         if (arg == "--help" || arg == "-h") return result.outcome = CommandLine::Outcome::Help, result;
         if (arg == "--version") return result.outcome = CommandLine::Outcome::Version, result;
         if (bool* on = switchOf(o, arg)) {
@@ -161,8 +174,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::ve
             continue;
         }
         // A following flag is never taken for a value: "--trace --headless" is a missing value.
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return fail(arg + " needs a value");
-        const std::string& value = args[++i];
+        if (!attached && (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)) return fail(arg + " needs a value");
+        const std::string value = attached ? *attached : args[++i];
         if (isEngine) {
             std::string error;
             if (!applyEngineValue(o, arg, value, error)) return fail(error);
@@ -173,23 +186,64 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const std::ve
     return result;
 }
 
-std::string usageText(const std::string& program, const std::vector<FlagSpec>& gameFlags) {
-    std::string text = "usage: " + program + " [options]\n";
+namespace {
+
+constexpr size_t kColumns = 80;
+constexpr size_t kHelpColumn = 26;
+
+// Words of text laid in lines of at most kColumns, the first after head, the rest indented to
+// the help column.
+std::string wrapped(std::string head, const std::string& text) {
+    if (head.size() < kHelpColumn) head.resize(kHelpColumn, ' ');
+    else head += "\n" + std::string(kHelpColumn, ' ');
+    std::string out = head;
+    size_t lineStart = out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1;
+    bool lineEmpty = true;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(' ', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (word.empty()) continue;
+        if (!lineEmpty && out.size() - lineStart + 1 + word.size() > kColumns) {
+            out += "\n" + std::string(kHelpColumn, ' ');
+            lineStart = out.size() - kHelpColumn;
+            lineEmpty = true;
+        }
+        out += (lineEmpty ? "" : " ") + word;
+        lineEmpty = false;
+    }
+    return out + "\n";
+}
+
+}  // namespace
+
+std::string usageText(const std::string& program, const std::vector<FlagSpec>& gameFlags, const ProgramAbout& about) {
+    std::string text = "Usage: " + program + " [OPTION]...\n";
+    if (!about.summary.empty()) text += about.summary + "\n";
+    text += "\nA value may follow its option after a space or after '='.\n\n";
     auto list = [&](const std::vector<FlagSpec>& flags, bool showDefaults) {
         for (const FlagSpec& f : flags) {
-            std::string head = "  " + f.name + (f.metavar.empty() ? "" : " " + f.metavar);
-            if (head.size() < 26) head.resize(26, ' ');
-            else head += "  ";
-            text += head + f.help;
-            if (showDefaults && !f.defaultValue.empty()) text += " (default " + f.defaultValue + ")";
-            text += "\n";
+            std::string help = f.help;
+            if (showDefaults && !f.defaultValue.empty()) help += " (default " + f.defaultValue + ")";
+            text += wrapped("  " + f.name + (f.metavar.empty() ? "" : " " + f.metavar), help);
         }
     };
     list(engineFlags(), false);
     if (!gameFlags.empty()) {
-        text += "game options:\n";
+        text += "\nGame options:\n";
         list(gameFlags, true);
     }
+    if (!about.bugReport.empty()) text += "\nReport bugs to: " + about.bugReport + "\n";
+    if (!about.homePage.empty()) text += program + " home page: <" + about.homePage + ">\n";
+    return text;
+}
+
+std::string versionText(const std::string& program, const std::string& version, const ProgramAbout& about) {
+    std::string text = program + " " + version + "\n";
+    if (!about.copyright.empty()) text += about.copyright + "\n";
+    if (!about.licence.empty()) text += about.licence + "\n";
     return text;
 }
 

@@ -49,7 +49,8 @@ struct CommandLine {
 // The engine's flags, in the order the usage lists them.
 const std::vector<FlagSpec>& engineFlags();
 
-// args excludes the program name. Game flags take one value each; their defaults are filled in.
+// args excludes the program name. Game flags take one value each, as "--flag VALUE" or
+// "--flag=VALUE"; their defaults are filled in.
 CommandLine parseCommandLine(const std::vector<std::string>& args, const std::vector<FlagSpec>& gameFlags);
 
 // "WIDTHxHEIGHT" in pixels, each side 1 to 16384.
@@ -59,6 +60,20 @@ bool parseFrameSize(const std::string& text, int& width, int& height);
 // none when the text does not start with "#!".
 std::vector<std::string> scriptLineFlags(const std::string& text);
 
-std::string usageText(const std::string& program, const std::vector<FlagSpec>& gameFlags);
+// What --help and --version say about the program besides its flags.
+struct ProgramAbout {
+    std::string summary = {};    // one line under the usage line
+    std::string bugReport = {};  // where to report bugs (an address or a web page)
+    std::string homePage = {};
+    std::string copyright = {};  // "Copyright (C) YEAR HOLDER"
+    std::string licence = {};    // a line naming the licence, and its warranty lines
+};
+
+// "Usage: PROGRAM [OPTION]...", the summary, every flag with its help wrapped within 80 columns,
+// and where to report bugs.
+std::string usageText(const std::string& program, const std::vector<FlagSpec>& gameFlags,
+                      const ProgramAbout& about = {});
+// "PROGRAM VERSION", then the copyright and licence lines.
+std::string versionText(const std::string& program, const std::string& version, const ProgramAbout& about = {});
 
 }  // namespace eng

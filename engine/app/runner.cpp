@@ -157,6 +157,8 @@ void Runner::setAssetMarker(const std::string& file) { assetMarker_ = file; }
 
 void Runner::setWindowLook(WindowLook look) { look_ = std::move(look); }
 
+void Runner::setAbout(ProgramAbout about) { about_ = std::move(about); }
+
 int Runner::refuse(const std::string& message, const std::string& hint) const {
     std::fprintf(stderr, "%s: %s\n%s\n", program_.c_str(), message.c_str(),
                  hint.empty() ? ("Try \"" + program_ + " --help\" for the options.").c_str() : hint.c_str());
@@ -188,10 +190,10 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     CommandLine line = readCommandLine(args, scriptText);
     switch (line.outcome) {
     case CommandLine::Outcome::Help:
-        std::fputs(usageText(program_, flags_).c_str(), stdout);
+        std::fputs(usageText(program_, flags_, about_).c_str(), stdout);
         return 0;
     case CommandLine::Outcome::Version:
-        std::printf("%s %s\n", program_.c_str(), PELLAVINE_VERSION);
+        std::fputs(versionText(program_, PELLAVINE_VERSION, about_).c_str(), stdout);
         return 0;
     case CommandLine::Outcome::Error:
         return refuse(line.error.empty() ? "bad command line" : line.error, "");

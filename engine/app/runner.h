@@ -36,6 +36,8 @@ public:
     // A file every usable asset tree holds, so that a wrong --assets is refused before the start.
     void setAssetMarker(const std::string& file);
     void setWindowLook(WindowLook look);
+    // The summary, bug address and copyright that --help and --version show.
+    void setAbout(ProgramAbout about);
     // Reads the game's own flags into its settings once the command line is read, before
     // anything starts; false with the reason refuses the run (exit 2).
     using Configure = std::function<bool(const RunOptions& options, std::string& error)>;
@@ -57,6 +59,7 @@ private:
     CommandLine readCommandLine(const std::vector<std::string>& args, std::string& scriptText) const;
     int refuse(const std::string& message, const std::string& hint) const;
     std::string screenList() const;
+    ProgramAbout about_;
 
     std::string program_;
     std::string defaultAssetRoot_;

@@ -1,6 +1,7 @@
 // The desktop and headless entry, which the launcher (app/launcher.cpp) calls once it has loaded
 // the game: the game's flags and screens, the desktop host in place of the phone's host
 // application, then the runner.
+#include "app/about.h"
 #include "app/asset_root.h"
 #include "app/game_app.h"
 #include "app/game_config.h"
@@ -21,6 +22,7 @@ extern "C" int pellavine_run(int argc, char** argv, const eng::FirstWindow* show
     runner.setDefaultAssetRoot(defaultAssetRoot());
     runner.setAssetMarker(kAssetMarker);
     runner.setWindowLook({kWindowTitle, kWindowIcon});
+    runner.setAbout(programAbout());
     runner.setViewerSearchPaths(assetSearchPaths());
     runner.setConfigure([&runner](const eng::RunOptions& options, std::string& error) {
         GameConfig config;

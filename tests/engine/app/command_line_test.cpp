@@ -57,6 +57,17 @@ TEST(CommandLine, AGameFlagWithoutAValueIsASwitch) {
     EXPECT_EQ(on.options.flags.at("--host-mode"), "silent") << "the next flag is no value of the switch";
 }
 
+TEST(CommandLine, AValueMayFollowItsFlagAfterAnEqualsSign) {
+    CommandLine line = parseCommandLine(
+        {"--frame=320x480", "--trace=-", "--host-mode=silent", "--data-dir=/tmp/a=b", "--script=--odd.pvs"}, kGameFlags);
+    ASSERT_EQ(line.outcome, CommandLine::Outcome::Run) << line.error;
+    EXPECT_EQ(line.options.frameWidth, 320);
+    EXPECT_EQ(line.options.traceFile, "-");
+    EXPECT_EQ(line.options.flags.at("--host-mode"), "silent");
+    EXPECT_EQ(line.options.dataDir, "/tmp/a=b") << "only the first = splits";
+    EXPECT_EQ(line.options.scriptFile, "--odd.pvs") << "a value after = may start with --";
+}
+
 TEST(CommandLine, HelpAndVersionEndTheReading) {
     EXPECT_EQ(parseCommandLine({"--headless", "--help"}, kGameFlags).outcome, CommandLine::Outcome::Help);
     EXPECT_EQ(parseCommandLine({"--version", "--bogus"}, kGameFlags).outcome, CommandLine::Outcome::Version);
@@ -67,7 +78,11 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
     const Case cases[] = {
         {{"--bogus"}, "unknown argument \"--bogus\""},
         {{"stray"}, "unknown argument \"stray\""},
-        {{"--headless=1"}, "unknown argument"},
+        {{"--headless=1"}, "--headless takes no value"},
+        {{"--no-gate=1"}, "--no-gate takes no value"},
+        {{"--help=x"}, "--help takes no value"},
+        {{"--frame=wide"}, "WIDTHxHEIGHT"},
+        {{"--bogus=1"}, "unknown argument \"--bogus\""},
         {{"--frame"}, "--frame needs a value"},
         {{"--frame", "640"}, "WIDTHxHEIGHT"},
         {{"--frame", "0x960"}, "WIDTHxHEIGHT"},
@@ -85,14 +100,27 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
     }
 }
 
-TEST(CommandLine, UsageListsEveryFlagWithItsHelp) {
-    std::string usage = usageText("pellavine", kGameFlags);
+TEST(CommandLine, UsageListsEveryFlagWithItsHelpWithinEightyColumns) {
+    ProgramAbout about{.summary = "A game.", .bugReport = "https://example.org/bugs/", .homePage = "https://example.org"};
+    std::string usage = usageText("pellavine", kGameFlags, about);
+    EXPECT_EQ(usage.rfind("Usage: pellavine [OPTION]...\nA game.\n", 0), 0u) << usage;
+    EXPECT_NE(usage.find("\nReport bugs to: https://example.org/bugs/\n"), std::string::npos);
+    EXPECT_NE(usage.find("pellavine home page: <https://example.org>\n"), std::string::npos);
+    std::string unwrapped;  // the help texts, the wrapping taken out again
+    size_t start = 0;
+    while (start < usage.size()) {
+        size_t end = usage.find('\n', start);
+        std::string line = usage.substr(start, end - start);
+        EXPECT_LE(line.size(), 80u) << line;
+        unwrapped += (line.rfind("    ", 0) == 0 ? " " + line.substr(line.find_first_not_of(' ')) : "\n" + line);
+        start = end + 1;
+    }
     for (const FlagSpec& f : engineFlags()) {
-        EXPECT_NE(usage.find(f.name), std::string::npos) << f.name;
-        EXPECT_NE(usage.find(f.help), std::string::npos) << f.name;
+        EXPECT_NE(unwrapped.find(f.name), std::string::npos) << f.name;
+        EXPECT_NE(unwrapped.find(f.help), std::string::npos) << f.name;
     }
     EXPECT_NE(usage.find("--host-mode M"), std::string::npos);
-    EXPECT_NE(usage.find("normal, silent or no-ads (default normal)"), std::string::npos);
+    EXPECT_NE(unwrapped.find("normal, silent or no-ads (default normal)"), std::string::npos);
 }
 
 }  // namespace

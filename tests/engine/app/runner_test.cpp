@@ -33,6 +33,7 @@ Outcome runWith(std::vector<std::string> args) {
     runner.addScreen("Splash", [] { return std::shared_ptr<Scene>(); });
     runner.setDefaultAssetRoot(fakeAssets());
     runner.setAssetMarker("scenes/MainMenu.csb");
+    runner.setAbout({.copyright = "Copyright (C) 2027 The Makers", .licence = "Licence: ours."});
     runner.setConfigure([](const RunOptions& o, std::string& error) {
         if (o.flags.at("--host-mode") == "normal" || o.flags.at("--host-mode") == "silent") return true;
         error = "--host-mode takes normal or silent";
@@ -64,7 +65,7 @@ TEST(Runner, HelpListsTheGameFlagsAndVersionNamesTheBuild) {
 
     Outcome version = runWith({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("pellavine ") + PELLAVINE_VERSION + "\n");
+    EXPECT_EQ(version.out, std::string("pellavine ") + PELLAVINE_VERSION + "\nCopyright (C) 2027 The Makers\nLicence: ours.\n");
 }
 
 // Every refusal is one line saying what is wrong, then one line of hint; never the whole usage.
