@@ -23,20 +23,27 @@ refers to must resolve, and every scene file must parse.
 Every sound the sources declare is decoded as the game decodes it and measured: its peak must be
 at or under -1 dBFS, it must be heard within 10 ms, its integrated loudness (BS.1770) must be the
 one its kind is given (lib/sound.py), and a loop must keep its exact length and play round its seam
-without a click. `--sounds` prints the measurements. Exits 1 listing each problem.
+without a click. `--sounds` prints the measurements.
+
+Every picture the sources declare must keep its drawing inside its border: a pixel on the
+outermost row or column that is at least EDGE_ALPHA opaque is a shape cut off by its canvas, and
+fails the picture unless it is declared a backdrop or a strip (`out.image(..., edge=...)`).
+Exits 1 listing each problem.
 """
 
 import argparse
 import glob
 import json
 import os
+import struct
 import sys
 import xml.etree.ElementTree as ET
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from lib import pcm, sound  # noqa: E402
+from lib import pcm, render, sound  # noqa: E402
 
 SEARCH_PATHS = ("", "Armatures", "misc", "scenes", "sounds", "starsPop", "promotion")
 HELD = {"visible", "image", "z"}
@@ -251,6 +258,55 @@ def check_hands_off(doc, anims, rules, where, problems):
                             "(frame %d)" % (where, name, tool, inside[0]))
 
 
+# An eighth opaque: the faint rim of a glow or the last smoothed pixel of a curve that grazes
+# the border stays under it; a cut shape, its outline or its shadow is well over it.
+EDGE_ALPHA = 32
+
+
+def border_alphas(path):
+    """The alpha values of a PNG's four borders: {"top": bytes, "bottom": …, "left": …, "right": …}."""
+    with open(path, "rb") as f:
+        data = f.read()
+    header, idat = None, []
+    for kind, body in render._chunks(data):
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+    if header is None:
+        raise ValueError("not a PNG")
+    w, h, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError("not the 8-bit RGB or RGBA the generator stores")
+    if colour == 2:
+        full = bytes([255])
+        return {"top": full * w, "bottom": full * w, "left": full * h, "right": full * h}
+    rows = render._unfilter(zlib.decompress(b"".join(idat)), w, h, 4)
+    return {"top": rows[0][3::4], "bottom": rows[-1][3::4],
+            "left": bytes(r[3] for r in rows), "right": bytes(r[-1] for r in rows)}
+
+
+def check_borders(assets, images, problems):
+    """No declared picture is cut by its canvas unless it is a backdrop or a strip."""
+    for path in sorted(images):
+        if images[path].get("edge"):
+            continue
+        full = os.path.join(assets.root, path)
+        if not os.path.isfile(full):
+            problems.append("image %r is missing" % path)
+            continue
+        try:
+            sides = border_alphas(full)
+        except (OSError, ValueError, zlib.error) as e:
+            problems.append("image %r cannot be read: %s" % (path, e))
+            continue
+        cut = ["%s (%d px)" % (side, sum(a >= EDGE_ALPHA for a in alphas))
+               for side, alphas in sides.items() if max(alphas, default=0) >= EDGE_ALPHA]
+        if cut:
+            problems.append("image %r is cut by its border at the %s: draw it inside, or declare "
+                            "it edge=\"backdrop\" or \"strip\"" % (path, ", ".join(cut)))
+
+
 SEAM_LIMIT = 1.5      # a seam's step may exceed the largest step beside it by this much
 
 
@@ -307,12 +363,6 @@ def check_sounds(assets, declared, problems, table):
         decoder.close()
 
 
-def declared_sounds(sources):
-    import build
-    items = build.collect(sources)
-    return {p: it.inputs for p, it in items.items() if it.kind == "sound"}
-
-
 def main(argv=None):
     here = HERE
     ap = argparse.ArgumentParser(description="Checks the generated asset tree.")
@@ -336,8 +386,13 @@ def main(argv=None):
             continue
         check_names(assets, names, origin, problems)
     check_references(assets, problems)
+    import build
+    items = build.collect(args.sources)
     table = []
-    check_sounds(assets, declared_sounds(args.sources), problems, table)
+    check_borders(assets, {p: it.inputs for p, it in items.items() if it.kind == "image"},
+                  problems)
+    check_sounds(assets, {p: it.inputs for p, it in items.items() if it.kind == "sound"},
+                 problems, table)
     if args.sounds:
         for line in table:
             print("asset check: " + line)

@@ -45,7 +45,7 @@ def background():
 
 def strip():
     w, h = STRIP
-    return S.doc(w, h, S.rect(3, 3, w - 6, h - 6, r=(h - 6) / 2, fill="none", width=6),
+    return S.doc(w, h, S.rect(4, 4, w - 8, h - 8, r=(h - 8) / 2, fill="none", width=6),
                  S.path("M 24 10 L %d 10" % (w - 24), fill="none", stroke=P.WHITE, width=3,
                         opacity=0.7))
 
@@ -60,6 +60,6 @@ def bar():
 
 
 def build(out):
-    out.image("Adloading/bg.png", background(), (640, 960))
+    out.image("Adloading/bg.png", background(), (640, 960), edge="backdrop")
     out.image("Adloading/strip.png", strip(), STRIP)
-    out.image("Adloading/bar.png", bar(), BAR)
+    out.image("Adloading/bar.png", bar(), BAR, edge="strip")   # cut to the progress it shows

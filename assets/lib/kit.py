@@ -78,6 +78,9 @@ LAYOUT = {
               "shoes": None, "hair": (0, 42), "hairBack": None, "veil": None,
               "arm_anchor": (0.5, 0.811), "fore_anchor": (0.5, 0.8125)},
 }
+# Parts meant to meet their picture's border (the asset check's edge rule): the neck runs on
+# under the chin and into the collar.
+EDGE = {"neck": "strip"}
 HEAD_Y = 86        # centre of the head in faceBone space; the features below are relative to it
 EYES_Y, EYE_DX = 74, 38
 BROWS_Y = 110
@@ -94,7 +97,7 @@ def add_art(out):
     for who, parts in PARTS.items():
         for part, draw in parts.items():
             svg_text, size = draw()
-            out.image(image(who, part), svg_text, size)
+            out.image(image(who, part), svg_text, size, edge=EDGE.get(part))
 
 
 def add_variant(out, path, who, part, **colors):

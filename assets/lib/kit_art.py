@@ -34,8 +34,8 @@ def eye(lashes=True, iris=P.EYE):
             S.circle(27, 21, 6, fill=P.WHITE, stroke=None),
             S.circle(16, 36, 3, fill=P.WHITE, stroke=None)]
     if lashes:
-        body += [S.path("M 34 16 L 42 9", fill="none", width=3.5),
-                 S.path("M 37 22 L 44 18", fill="none", width=3.5)]
+        body += [S.path("M 34 16 L 41 10", fill="none", width=3.5),
+                 S.path("M 37 22 L 42.5 19", fill="none", width=3.5)]
     return _doc(46, 52, *body)
 
 
@@ -48,7 +48,7 @@ def closed_eye(lashes=True):
 
 
 def brow(color=P.HAIR_BROWN, thick=False):
-    return _doc(36, 16, S.path("M 5 12 Q 17 2 31 8", fill="none", stroke=P.darker(color, 0.2),
+    return _doc(36, 16, S.path("M 5 11 Q 17 2 31 7.5", fill="none", stroke=P.darker(color, 0.2),
                                width=7 if thick else 5))
 
 
@@ -88,10 +88,11 @@ def hair_front_bride(hair=P.HAIR_BROWN):
         flowers.append(S.circle(x, y, 4.5, fill=P.SUN, width=2))
     leaves = [S.ellipse(77, 24, 8, 4, fill=P.LEAF, width=2, transform="rotate(-20 77 24)"),
               S.ellipse(140, 18, 8, 4, fill=P.LEAF, width=2, transform="rotate(20 140 18)")]
+    # The flower crown stands above the hair's box: a margin keeps it inside the picture.
     return _doc(220, 140,
                 S.path(d, fill=hair, width=W),
                 S.path("M 44 60 C 60 36 88 26 110 26", fill="none", stroke=hi, width=6, opacity=0.8),
-                *leaves, *flowers)
+                *leaves, *flowers, margin=6)
 
 
 def hair_back_bride(hair=P.HAIR_BROWN):
@@ -198,7 +199,7 @@ def trousers(suit=P.NAVY, shoes=P.CHARCOAL):
 def upper_arm_bride(dress=P.IVORY, skin=P.SKIN):
     """A skin arm under a puffed sleeve. Joint: (17, 14)."""
     return _doc(34, 74, S.rect(8, 10, 18, 60, r=9, fill=skin, width=W),
-                S.ellipse(17, 18, 16, 15, fill=dress, width=W),
+                S.ellipse(17, 18, 13, 14, fill=dress, width=W),
                 S.path("M 6 24 Q 17 30 28 24", fill="none", width=2.5, stroke=P.LAVENDER))
 
 
@@ -214,7 +215,7 @@ def forearm_bride(skin=P.SKIN):
 
 def forearm_groom(suit=P.NAVY, cuff=P.WHITE):
     """A sleeve with a white cuff at the wrist. Joint: (15, 12)."""
-    return _doc(30, 64, S.rect(4, 2, 22, 54, r=10, fill=suit, width=W),
+    return _doc(30, 64, S.rect(4, 4, 22, 52, r=10, fill=suit, width=W),
                 S.rect(5, 48, 20, 12, r=4, fill=cuff, width=3.5))
 
 

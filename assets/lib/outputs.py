@@ -12,6 +12,9 @@ import posixpath
 from . import particles as particles_mod
 
 
+EDGES = (None, "backdrop", "strip")     # what a picture may be that meets its border
+
+
 class Output:
     """One file to make: `inputs` is everything it depends on, `tools` the tools that make it."""
 
@@ -41,12 +44,24 @@ class Outputs:
                                                                 self.items[path].origin))
         self.items[path] = Output(path, kind, inputs, tuple(tools), self.origin)
 
-    def image(self, path, svg_text, size):
-        """A PNG rendered from SVG text at size (w, h) pixels."""
+    def image(self, path, svg_text, size, edge=None):
+        """A PNG rendered from SVG text at size (w, h) pixels.
+
+        A drawing must lie inside its picture: the asset check fails one whose opaque pixels
+        reach the border, since that is a shape cut off by its canvas. Only a picture meant to
+        meet its edges says so with `edge`: "backdrop" (a wall, a floor, a shade, a card that
+        fills its place on the screen) or "strip" (a piece that runs on into another one or
+        off the screen: a bar, a ribbon, a neck, a stream)."""
         w, h = size
         if not path.endswith(".png") or w <= 0 or h <= 0:
             raise ValueError("%s: image %r needs a .png name and a positive size" % (self.origin, path))
-        self._put(path, "image", {"svg": svg_text, "w": int(w), "h": int(h)}, ["rsvg-convert"])
+        if edge not in EDGES:
+            raise ValueError("%s: image %r: edge must be one of %s" % (
+                self.origin, path, ", ".join(e for e in EDGES if e)))
+        inputs = {"svg": svg_text, "w": int(w), "h": int(h)}
+        if edge:
+            inputs["edge"] = edge
+        self._put(path, "image", inputs, ["rsvg-convert"])
 
     def scene(self, path, sc):
         """A scene file from a lib.scene.Scene."""

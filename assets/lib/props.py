@@ -33,13 +33,14 @@ def shower_head(color=P.GREY, w=160, h=130, drops=True):
     holes = "".join(S.circle(46 + 12 * i, 66, 2.6, fill=P.OUTLINE, stroke=None) for i in range(5))
     rain = "".join(S.path("M %g %g q -7 10 0 14 q 7 -4 0 -14 Z" % (x, y), fill=P.BLUE, width=2.5)
                    for x, y in ((48, 84), (70, 94), (92, 84), (58, 108), (82, 108))) if drops else ""
+    # the handle's end reaches past the w × h box: a margin round it keeps it whole
     return _doc(w, h,
                 S.path("M 118 60 L 144 28 L 152 10", fill="none", stroke=P.OUTLINE, width=20),
                 S.path("M 118 60 L 144 28 L 152 10", fill="none", stroke=color, width=12),
                 S.path("M 30 64 Q 32 22 70 22 Q 108 22 110 64 Z", fill=face, width=4),
                 S.rect(24, 60, 92, 12, r=6, fill=color, width=4),
                 holes, rain,
-                S.gloss(54, 34, 12, 5))
+                S.gloss(54, 34, 12, 5), margin=4)
 
 
 def bottle(color=P.MINT, cap=P.ROSE, label="heart", w=90, h=150, pump=False):
@@ -107,7 +108,7 @@ def brush(color=P.SKY, bristles=P.CREAM, w=160, h=80, kind="hair"):
                 S.path("M 58 30 C %g %g %g %g 58 50 Z" % (58 - 2 * r, 40 - r, 58 - 2 * r, 40 + r),
                        fill=bristles, width=4))
     return _doc(w, h, handle, head, S.path("M 90 36 L 146 32", fill="none", stroke=P.WHITE,
-                                           width=4, opacity=0.6))
+                                           width=4, opacity=0.6), margin=3)
 
 
 def bowl(color=P.LAVENDER, filling=P.MINT, w=150, h=100, foam=False):

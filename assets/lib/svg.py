@@ -41,9 +41,29 @@ def doc(width, height, *body, view=None, defs=""):
             '<defs>%s</defs>\n%s\n</svg>\n') % (_fmt(width), _fmt(height), vb, defs, "\n".join(body))
 
 
-def sized_doc(width, height, *body, defs=""):
-    """A document with its pixel size, the (svg_text, (w, h)) pair the part drawings return."""
-    return doc(width, height, *body, defs=defs), (width, height)
+def sized_doc(width, height, *body, defs="", margin=0):
+    """A document with its pixel size, the (svg_text, (w, h)) pair the part drawings return.
+    `margin` widens the canvas by that much on every side around the same drawing, so that a
+    shape drawn up to the width × height box is not cut by the picture's border, and the
+    picture's centre stays where it was."""
+    m = margin
+    view = "%s %s %s %s" % (_fmt(-m), _fmt(-m), _fmt(width + 2 * m), _fmt(height + 2 * m)) if m else None
+    return doc(width + 2 * m, height + 2 * m, *body, view=view, defs=defs), (width + 2 * m, height + 2 * m)
+
+
+def padded(drawing, margin):
+    """A (svg_text, (w, h)) drawing on a canvas `margin` pixels wider on every side, the drawing
+    at the same size in its middle: for art that reaches its box's edge."""
+    import re
+    text, (w, h) = drawing
+    head = re.match(r'<svg [^>]*>', text)
+    vb = re.search(r'viewBox="([^"]+)"', head.group(0))
+    x, y, vw, vh = (float(v) for v in vb.group(1).split())
+    mx, my = margin * vw / w, margin * vh / h        # the margin in the drawing's own units
+    W, H = w + 2 * margin, h + 2 * margin
+    new_head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s %s %s %s">' % (
+        _fmt(W), _fmt(H), _fmt(x - mx), _fmt(y - my), _fmt(vw + 2 * mx), _fmt(vh + 2 * my))
+    return new_head + text[head.end():], (W, H)
 
 
 def group(*body, transform=None, **kw):

@@ -26,13 +26,15 @@ def round_button(color, *pictogram):
     """A bright, chunky round button: a darker rim below, a glossy face, a white pictogram
     (drawn in the 100 × 100 space, centred on (50, 47)). `color` is a key of BUTTON_COLORS."""
     face, rim = P.BUTTON_COLORS[color]
+    # The rim hangs 6 units lower than the face: looked at 3 units down, the whole button
+    # sits centred with a margin all round.
     return S.doc(100, 100,
                  S.circle(50, 53, 44, fill=rim, width=5),
                  S.circle(50, 47, 40, fill=face, stroke=None),
                  S.path("M 14 44 A 36 36 0 0 1 86 44", fill="none", stroke=P.lighter(face, 0.45),
                         width=5, opacity=0.8),
                  S.gloss(36, 28, 16, 8, opacity=0.5),
-                 *pictogram)
+                 *pictogram, view="0 3 100 100")
 
 
 def outlined_stroke(d, width=10, color=P.WHITE, outline=P.OUTLINE):
@@ -141,10 +143,11 @@ def hand_doc(width, height, angle=0, cuff=P.ROSE, tip_at=None, scale=None):
     pointing down), drawn at `scale` (default: as big as the canvas holds)."""
     w, h = HAND_SIZE
     if tip_at is None:
-        tip_at = (width / 2, height - 2) if abs(angle) == 180 else (width / 2, 2)
+        tip_at = (width / 2, height - 4) if abs(angle) == 180 else (width / 2, 4)
     tx, ty = HAND_TIP
-    s = scale or (min(width, height) / max(w, h) if abs(angle) not in (0, 180)
-                  else min(width / w, height / h))
+    # A margin of 4 all round keeps the fingertip and the cuff inside the canvas.
+    s = scale or (min(width - 8, height - 8) / max(w, h) if abs(angle) not in (0, 180)
+                  else min((width - 8) / w, (height - 8) / h))
     body = S.group(pointing_hand(cuff),
                    transform="translate(%g %g) rotate(%g) scale(%g) translate(%g %g)" % (
                        tip_at[0], tip_at[1], angle, s, -tx, -ty))

@@ -18,7 +18,8 @@ def candy():
                  S.polygon([(46, 32), (62, 18), (58, 32), (62, 46)], fill=P.WHITE, stroke=edge,
                            width=3),
                  S.circle(32, 32, 15, fill=P.WHITE, stroke=edge, width=3),
-                 S.path("M 24 22 Q 32 32 26 44", fill="none", stroke=edge, width=2.5))
+                 S.path("M 24 22 Q 32 32 26 44", fill="none", stroke=edge, width=2.5),
+                 view="-3 -3 70 70")    # room for the wrapper's tips
 
 
 EFFECTS = {

@@ -23,7 +23,7 @@ def backdrop():
 
 def build(out):
     kit.add_art(out)
-    out.image("Armatures/kitDemo/backdrop.png", backdrop(), (640, 960))
+    out.image("Armatures/kitDemo/backdrop.png", backdrop(), (640, 960), edge="backdrop")
     sc = Scene("KitDemo")
     sc.root.add(sprite("backdrop", "Armatures/kitDemo/backdrop.png", position=(320, 480)))
     boy = sc.root.add(kit.groom("Boy", position=(200, 150)))

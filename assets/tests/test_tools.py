@@ -164,6 +164,41 @@ class AssetCheck(unittest.TestCase):
         self.assertIn("names 'misc/a.png', which is missing", text)
 
 
+BORDER_MODULE = '''
+from lib import svg as S
+def build(out):
+    out.image("misc/inside.png", S.doc(20, 20, S.circle(10, 10, 7)), (20, 20))
+    out.image("misc/grazed.png", S.doc(20, 20, S.circle(10, 10, 9.6, stroke=None, opacity=0.1)),
+              (20, 20))
+    out.image("misc/cut.png", S.doc(20, 20, S.circle(16, 10, 7)), (20, 20))
+    out.image("misc/wall.png", S.doc(20, 20, S.rect(0, 0, 20, 20)), (20, 20), edge="backdrop")
+    out.image("misc/bar.png", S.doc(20, 6, S.rect(0, 0, 20, 6)), (20, 6), edge="strip")
+'''
+
+
+class BorderCheck(unittest.TestCase):
+    """A drawing that reaches its picture's border is cut, unless it is meant to be."""
+
+    def test_only_a_cut_sprite_fails_and_a_backdrop_or_strip_may_fill_its_picture(self):
+        with tempfile.TemporaryDirectory() as root:
+            src, out, names = (os.path.join(root, d) for d in ("src", "out", "names"))
+            os.makedirs(os.path.join(src, "art"))
+            os.makedirs(names)
+            with open(os.path.join(src, "art", "a.py"), "w") as f:
+                f.write(BORDER_MODULE)
+            self.assertEqual(run(build.main, ["--out", out, "--sources", src])[0], 0)
+            rc, text = run(check.main, ["--assets", out, "--sources", src, "--names", names])
+        self.assertEqual(rc, 1)
+        self.assertIn("'misc/cut.png' is cut by its border at the right", text)
+        for fine in ("inside", "grazed", "wall", "bar"):
+            self.assertNotIn("misc/%s.png" % fine, text)
+        self.assertIn("1 problems", text)
+
+    def test_an_unknown_kind_of_edge_is_refused(self):
+        with self.assertRaisesRegex(ValueError, "edge must be one of backdrop, strip"):
+            build.outputs_mod.Outputs().image("a.png", "<svg/>", (4, 4), edge="frame")
+
+
 SOUND_MODULE = '''
 from lib.sound import Sound, noise, tone
 def build(out):

@@ -55,7 +55,7 @@ def shade():
 
 
 def build(out):
-    out.image("gate/shade.png", shade(), (8, 8))
+    out.image("gate/shade.png", shade(), (8, 8), edge="backdrop")
     out.image("gate/card.png", card(), CARD)
     out.image("gate/heading.png", heading(), (420, 96))
     out.image("gate/close.png", close(), (84, 84))

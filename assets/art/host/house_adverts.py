@@ -60,6 +60,6 @@ def close_button():
 
 
 def build(out):
-    out.image("host/house_banner.png", banner(), (640, 100))
-    out.image("host/house_ad.png", advert(), (640, 960))
+    out.image("host/house_banner.png", banner(), (640, 100), edge="backdrop")
+    out.image("host/house_ad.png", advert(), (640, 960), edge="backdrop")
     out.image("host/house_close.png", close_button(), (88, 88))

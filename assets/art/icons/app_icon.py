@@ -27,4 +27,5 @@ def build(out):
     drawing = icon()
     out.text("icons/pellavine.svg", drawing)
     for size in SIZES:
-        out.image("icons/pellavine-%d.png" % size, drawing, (size, size))
+        # The tile is the whole icon; at the smallest sizes its rim falls on the border pixels.
+        out.image("icons/pellavine-%d.png" % size, drawing, (size, size), edge="backdrop")

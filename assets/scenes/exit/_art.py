@@ -27,7 +27,7 @@ def question():
     return S.doc(w, h, door,
                  W.sticker_lettering(300, 96, "Leave the salon?", 46, face="url(#t)", edge=P.ROSE,
                                      edge_width=5, outline_width=13, drop=4),
-                 defs=S.linear("t", P.WHITE, P.LEMON))
+                 defs=S.linear("t", P.WHITE, P.LEMON), view="-4 -3 499 156")  # room at the "?"
 
 
 def leave_button():

@@ -62,7 +62,7 @@ def with_apps(card, size):
 
 
 def build(out):
-    out.image(image("shade"), A.shade(), (8, 8))
+    out.image(image("shade"), A.shade(), (8, 8), edge="backdrop")
     out.image(image("card"), A.card(*PLAIN_CARD), PLAIN_CARD)
     out.image(image("cardApps"), A.card(*APPS_CARD), APPS_CARD)
     out.image(image("question"), A.question(), A.QUESTION)

@@ -69,7 +69,7 @@ def cake():
                 *[S.path("M %d %d Q %d %d %d %d" % (x0, y, (x0 + x1) / 2, y + 10, x1, y), fill="none",
                          stroke=P.ROSE, width=5) for x0, x1, y in ((12, 78, 70), (20, 70, 44), (28, 62, 22))],
                 S.path(S.heart_path(45, 8, 9), fill=P.ROSE, width=3),
-                *[S.circle(x, 84, 3.5, fill=P.LILAC, stroke=None) for x in (24, 38, 52, 66)])
+                *[S.circle(x, 84, 3.5, fill=P.LILAC, stroke=None) for x in (24, 38, 52, 66)], margin=4)
 
 
 def fruit_bowl():
@@ -96,7 +96,7 @@ def cupcakes():
                     y - 14, x + 17, y + 2), fill=icing, width=3.5),
                 S.circle(x, y - 26, 4.5, fill="#ff5470", width=2.5)]
     return _doc(100, 90, S.ellipse(50, 80, 46, 9, fill=P.WHITE, width=3.5),
-                *one(28, 52, P.BLUSH), *one(72, 52, P.MINT), *one(50, 44, P.LAVENDER))
+                *one(28, 52, P.BLUSH), *one(72, 52, P.MINT), *one(50, 44, P.LAVENDER), margin=3)
 
 
 def drinks():
@@ -197,7 +197,7 @@ def bouquet(n):
         body += [b for x, y in ((34, 28), (66, 28), (50, 40), (30, 48), (70, 48), (50, 62), (40, 54), (60, 54))
                  for b in _rosebud(x, y, 9, "#ff5a7a")]
         wrap = _wrap(P.BLUSH, P.ROSE)
-    return _doc(100, 130, *_leaves(), *body, *wrap)
+    return _doc(100, 130, *_leaves(), *body, *wrap, margin=3)
 
 
 def bouquet_button(n, svg_inner):
@@ -206,7 +206,8 @@ def bouquet_button(n, svg_inner):
     inner = svg_inner.split("\n", 2)[2].rsplit("</svg>", 1)[0]
     return S.doc(100, 100, W.round_button(color).split("\n", 2)[2].rsplit("</svg>", 1)[0],
                  S.circle(50, 47, 34, fill=P.WHITE, stroke=None, opacity=0.85),
-                 S.group(inner, transform="translate(20 8) scale(0.6)")), (100, 100)
+                 S.group(inner, transform="translate(20 8) scale(0.6)"),
+                 view="0 3 100 100"), (100, 100)        # centred as the plain round button
 
 
 def done_button():

@@ -39,7 +39,9 @@ def spade():
 
 def spade_held():
     """The spade upright, for the girl's hand (the grip near the top)."""
-    return _doc(60, 180, *_spade_shape(30, 4, 100, 64))
+    # a tenth narrower, so that the blade's rim stays inside the picture
+    return _doc(60, 180, S.group(*_spade_shape(30, 4, 100, 64),
+                                 transform="translate(30 0) scale(0.9 1) translate(-30 0)"))
 
 
 def _packet(w, h):
@@ -129,7 +131,8 @@ def clod():
 
 def seed():
     return _doc(16, 20, S.ellipse(8, 10, 5.5, 8, fill="#f0d9a0", width=2.5),
-                S.path("M 8 4 L 8 16", fill="none", stroke=P.darker("#f0d9a0", 0.3), width=1.5))
+                S.path("M 8 4 L 8 16", fill="none", stroke=P.darker("#f0d9a0", 0.3), width=1.5),
+                margin=2)
 
 
 def seeded():
@@ -143,7 +146,7 @@ def seeded():
 def drop():
     return _doc(20, 28, S.path("M 10 2 C 14 10 18 14 18 19 C 18 24 14 27 10 27 C 6 27 2 24 2 19 "
                                "C 2 14 6 10 10 2 Z", fill=WATER, width=2.5),
-                S.ellipse(7, 18, 2.5, 4, fill=P.WHITE, stroke=None, opacity=0.8))
+                S.ellipse(7, 18, 2.5, 4, fill=P.WHITE, stroke=None, opacity=0.8), margin=2)
 
 
 def wet():
@@ -173,7 +176,7 @@ def daisy(petal, center=P.SUN):
     petals = [S.ellipse(40, 18, 10, 18, fill=petal, width=3, transform="rotate(%d 40 40)" % a)
               for a in range(0, 360, 45)]
     return _doc(80, 80, *petals, S.circle(40, 40, 13, fill=center, width=3.5),
-                S.circle(36, 36, 4, fill=P.WHITE, stroke=None, opacity=0.6))
+                S.circle(36, 36, 4, fill=P.WHITE, stroke=None, opacity=0.6), margin=3)
 
 
 def rose(color):

@@ -92,14 +92,14 @@ def add_planner_art(out):
 
 
 def _headset():
-    return S.doc(220, 160,
+    return S.sized_doc(220, 160,
                  S.path("M 20 110 C 10 30 60 6 110 6 C 160 6 210 30 200 110", fill="none",
                         stroke=P.OUTLINE, width=14),
                  S.path("M 20 110 C 10 30 60 6 110 6 C 160 6 210 30 200 110", fill="none",
                         stroke=P.CHARCOAL, width=7),
                  S.rect(2, 90, 30, 48, r=12, fill=P.ROSE, width=4),
                  S.path("M 20 132 C 30 154 60 156 84 150", fill="none", stroke=P.OUTLINE, width=5),
-                 S.circle(88, 150, 8, fill=P.CHARCOAL, width=3)), (220, 160)
+                 S.circle(88, 150, 8, fill=P.CHARCOAL, width=3), margin=6)
 
 
 def _clipboard():

@@ -59,7 +59,8 @@ def images(out):
     for name, draw in (("table", B.table), ("tableGlow", B.table_glow), ("tray", B.tray),
                        ("plate", B.plate), ("spot", B.spot), ("done", B.done_button),
                        ("displayCard", B.display_card)):
-        out.image(ART + name + ".png", *draw())
+        # the tray is the shelf along the screen's foot
+        out.image(ART + name + ".png", *draw(), edge="backdrop" if name == "tray" else None)
 
 
 def tree(sc, tray):

@@ -71,7 +71,8 @@ def images(out):
             "tulip": lambda: G.tulip(P.ROSE), "daisy": lambda: G.daisy(P.WHITE),
             "rose": lambda: G.rose(P.CORAL)}
     for name, draw in pics.items():
-        out.image(ART + name + ".png", *draw())
+        # the sprout's stem runs on down into the soil it stands in
+        out.image(ART + name + ".png", *draw(), edge="strip" if name == "sprout" else None)
     R.add_garden_art(out)
 
 

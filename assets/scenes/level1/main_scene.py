@@ -49,7 +49,7 @@ def contract_point(x, y):
 
 
 def images(out):
-    out.image(ART + "venue.png", *A.venue())
+    out.image(ART + "venue.png", *A.venue(), edge="backdrop")
     for name, text, icon, tail, _ in POPUPS:
         out.image(ART + name + ".png", *A.bubble(text, icon(), tail))
     out.image(ART + "phone.png", *A.phone())
@@ -58,7 +58,8 @@ def images(out):
     for name, draw in (("keyGlow", A.key_glow), ("callScreen", A.call_screen), ("ring", A.ring_wave),
                        ("pointer", A.pointer), ("finger", A.finger), ("contract", A.contract),
                        ("pen", A.pen_hand), ("stamp", A.stamp)):
-        out.image(ART + name + ".png", *draw())
+        # the call screen is the phone's whole glass
+        out.image(ART + name + ".png", *draw(), edge="backdrop" if name == "callScreen" else None)
     for k in range(A.SIGN_PIECES):
         out.image(ART + "sign%d.png" % k, *A.signature_piece(k))
     R.add_planner_art(out)

@@ -80,7 +80,7 @@ def price_tag():
                 S.path("M 22 38 C 14 24 6 20 2 24", fill="none", stroke=P.ROSE, width=4),
                 S.path(S.heart_path(58, 30, 12), fill=P.ROSE, width=3),
                 *[S.rect(44 + 7 * k, 50, 3 if k % 2 else 5, 14, fill=P.OUTLINE, stroke=None)
-                  for k in range(7)])
+                  for k in range(7)], margin=3)
 
 
 def hand(open_=False):
@@ -106,7 +106,7 @@ def scanner():
                        "C 130 72 126 74 120 74 L 30 74 C 18 74 12 64 12 52 Z", fill=face, width=5),
                 S.rect(128, 18, 12, 46, r=4, fill="#ff4f6d", width=3.5),
                 S.rect(72, 74, 14, 24, r=5, fill=P.SUN, width=3.5),
-                S.gloss(48, 24, 28, 7, opacity=0.5))
+                S.gloss(48, 24, 28, 7, opacity=0.5), margin=3)
 
 
 def beam():

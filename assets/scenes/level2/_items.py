@@ -120,8 +120,13 @@ DRAWINGS = (flowers, tiara, shoes, ring, candles, ribbon, perfume)
 COLORS = (P.ROSE, "#ffc93c", "#ff4f6d", P.BLUE, P.LEMON, "#b46ee8", "#5fd3b0")
 
 
+# The drawings reach the edges of their 100 × 100 space; looked at with a margin, no rim, handle
+# or stone is cut by the picture's border (the silhouette uses the same view, so it still fits).
+VIEW = "-4 -4 108 108"
+
+
 def item_svg(i):
-    return S.doc(100, 100, *DRAWINGS[i]())
+    return S.doc(100, 100, *DRAWINGS[i](), view=VIEW)
 
 
 def item(i, px):
@@ -141,4 +146,4 @@ def outline(i, px):
            '<feComposite in2="SourceAlpha" operator="in" result="body"/>'
            '<feMerge><feMergeNode in="body"/><feMergeNode in="rim"/></feMerge></filter>'
            % (P.OUTLINE, P.LILAC))
-    return S.doc(100, 100, S.group(*DRAWINGS[i](), filter="url(#sil)"), defs=sil), (px, px)
+    return S.doc(100, 100, S.group(*DRAWINGS[i](), filter="url(#sil)"), defs=sil, view=VIEW), (px, px)

@@ -111,7 +111,7 @@ def bubble():
         (120, 26)))
     return _doc(240, 210, S.path("M 120 26 " + scallops + " Z", fill=P.WHITE, width=5),
                 S.ellipse(120, 104, 84, 66, fill=P.lighter(P.BLUSH, 0.5), stroke=None),
-                S.gloss(72, 56, 20, 9, opacity=0.8))
+                S.gloss(72, 56, 20, 9, opacity=0.8), margin=4)
 
 
 def puff(r):

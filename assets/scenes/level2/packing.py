@@ -28,7 +28,7 @@ def drop_range(k):
 
 
 def images(out):
-    out.image(ART + "room.png", *C.packing_room())
+    out.image(ART + "room.png", *C.packing_room(), edge="backdrop")
     out.image(ART + "bagBack.png", *C.open_bag_back())
     out.image(ART + "bagFront.png", *C.open_bag_front())
     out.image(ART + "bagGlow.png", *C.bag_glow())

@@ -43,14 +43,17 @@ BEAM_AT = (378, 296)
 
 
 def images(out):
-    out.image(ART + "counter.png", *C.counter_room(L.COUNTER_TOP))
+    out.image(ART + "counter.png", *C.counter_room(L.COUNTER_TOP), edge="backdrop")
+    # the price fills the till's screen; the beam runs from the scanner's window to the tag
+    edges = {"tillPrice": "backdrop", "beam": "strip"}
     for name, draw in (("till", C.till), ("tillPrice", C.till_price), ("reader", C.reader),
                        ("tick", C.tick), ("printer", C.tag_printer), ("tag", C.price_tag),
                        ("scanner", C.scanner), ("beam", C.beam), ("card", C.card),
                        ("bag", C.shopping_bag)):
-        out.image(ART + name + ".png", *draw())
-    out.image(ART + "hand.png", *C.hand())
-    out.image(ART + "handOpen.png", *C.hand(open_=True))
+        out.image(ART + name + ".png", *draw(), edge=edges.get(name))
+    # the cashier's arm reaches up from below the screen
+    out.image(ART + "hand.png", *C.hand(), edge="strip")
+    out.image(ART + "handOpen.png", *C.hand(open_=True), edge="strip")
 
 
 def tree(sc):

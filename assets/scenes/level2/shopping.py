@@ -36,7 +36,7 @@ def empty_range(i):
 
 
 def images(out):
-    out.image(ART + "room.png", *SA.shop_room())
+    out.image(ART + "room.png", *SA.shop_room(), edge="backdrop")
     out.image(ART + "ring.png", *SA.ring())
     out.image(ART + "glow.png", *SA.basket_glow())
     out.image(ART + "sparkle.png", *SA.sparkle())

@@ -73,14 +73,14 @@ def wrap():
 
 def shut_eye():
     """An eye squeezed shut: skin over the open eye, a flat lid line with its lashes."""
-    return _doc(46, 52, S.ellipse(22, 28, 21, 24.5, fill=P.SKIN, stroke=None),
+    return _doc(46, 52, S.ellipse(22, 28, 21, 23, fill=P.SKIN, stroke=None),
                 S.path("M 6 28 Q 22 34 38 28", fill="none", width=4.5),
                 *[S.path("M %g 31 L %g 38" % (x, x + d), fill="none", width=3) for x, d in ((14, -2), (22, 0), (30, 2))])
 
 
 def happy_eye():
     """A laughing eye: an upturned arc over skin, the lashes flicked up."""
-    return _doc(46, 52, S.ellipse(22, 28, 21, 24.5, fill=P.SKIN, stroke=None),
+    return _doc(46, 52, S.ellipse(22, 28, 21, 23, fill=P.SKIN, stroke=None),
                 S.path("M 7 32 Q 22 14 37 32", fill="none", width=5),
                 S.path("M 36 27 L 43 22", fill="none", width=3.5))
 

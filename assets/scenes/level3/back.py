@@ -2,6 +2,7 @@
 with its pillow, the bride ("Girl", an instance of "spaGirl.csb") under a lavender blanket, a
 bowl of water whose ripples and floating flower move ("WaterAni"), tea lights and a plant."""
 
+from lib import svg as S
 from lib.scene import Scene, instance, sprite
 
 from scenes.level3 import _layout as L
@@ -12,11 +13,16 @@ WATER_ANI = (0, 120)
 BOWL = (84, 770)
 
 
+# The floor is the screen; the blanket runs on off its foot. The little things get a margin.
+EDGES = {"floor": "backdrop", "blanket": "strip"}
+PAD = {name: (lambda d: S.padded(d, 3)) for name in ("lotus", "candles", "plant")}
+
+
 def images(out):
     for name, draw in (("floor", A.floor), ("bed", A.bed), ("pillow", A.pillow), ("blanket", A.blanket),
                        ("waterBowl", A.water_bowl), ("ripple", A.ripple), ("lotus", A.lotus),
                        ("candles", A.candles), ("plant", A.plant)):
-        out.image(ART + name + ".png", *draw())
+        out.image(ART + name + ".png", *PAD.get(name, lambda d: d)(draw()), edge=EDGES.get(name))
 
 
 def build(out):

@@ -29,7 +29,8 @@ def images(out):
                        ("happyEye", A.happy_eye), ("clayMask", A.clay_mask), ("cucumberMask", A.cucumber_mask),
                        ("wetFace", A.wet_face), ("pimple", A.pimple), ("browHair", A.brow_hair),
                        ("lipHair", A.lip_hair), ("cheekGlow", A.cheek_glow)):
-        out.image(ART + name + ".png", *draw())
+        # the towel wrap runs on under the blanket
+        out.image(ART + name + ".png", *draw(), edge="strip" if name == "wrap" else None)
     out.image("Shopping/pimpleremove4.png", *A.treated_pimple())
 
 

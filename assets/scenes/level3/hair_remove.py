@@ -11,7 +11,7 @@ keyed at frame 0 to the start and the story runs forward through those frames. T
 where it was dropped while its animations play, so they key its scale and turn only, and the
 strip that flies off is a child of it."""
 
-from lib import activity as Act, motion as M
+from lib import activity as Act, motion as M, svg as S
 from lib.scene import Scene, node, sprite
 
 from scenes.level3 import _layout as L
@@ -46,7 +46,10 @@ def images(out):
     for name, draw in (("mat", A.mat), ("waxStrip", A.wax_strip), ("usedStrip", A.used_strip),
                        ("tweezers", A.tweezers), ("creamTube", A.cream_tube), ("creamDab", A.cream_dab),
                        ("powderPuff", A.powder_puff), ("clock", A.clock), ("clockHand", A.clock_hand)):
-        out.image(ART + name + ".png", *draw())
+        if name == "mat":         # the mat lies along the screen's foot
+            out.image(ART + name + ".png", *draw(), edge="backdrop")
+        else:
+            out.image(ART + name + ".png", *(S.padded(draw(), 3) if name == "clock" else draw()))
     from scenes.level3 import _girl_art as G
     out.image(ART + "pimple.png", *G.pimple(size=38))
 

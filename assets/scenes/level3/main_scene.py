@@ -11,7 +11,7 @@ leaves with it, the towel comes, goes as the cucumber mask comes, and so on, and
 keyed at frame 0 to how things stand at the start. Held tools have no position keys in the
 animations that play around them: only their scale and turn are keyed there."""
 
-from lib import activity as Act, motion as M, widgets as W
+from lib import activity as Act, motion as M, svg as S, widgets as W
 from lib.scene import Scene, instance, node, sprite
 
 from scenes.level3 import _layout as L
@@ -40,10 +40,17 @@ HAND_W = HAND_H = 110
 HAND_TIP = (8, 8)                # the fingertip in the hand picture (top left: it points up-left)
 
 
+# The tray lies along the screen's foot; the hose runs into the shower, the water out of it.
+STRIPS = {"tray": "backdrop", "hose": "strip", "water": "strip"}
+
+
 def images(out):
     for name, draw in (("tray", A.tray), ("trolleyThings", A.trolley_things), ("clayBowl", A.clay_bowl), ("cucumberBowl", A.cucumber_bowl),
                        ("towel", A.towel), ("shower", A.shower), ("hose", A.hose), ("water", A.water)):
-        out.image(ART + name + ".png", *draw())
+        if name in STRIPS:
+            out.image(ART + name + ".png", *draw(), edge=STRIPS[name])
+        else:
+            out.image(ART + name + ".png", *(draw() if name == "towel" else S.padded(draw(), 3)))
     out.image(ART + "pointer.png", W.hand_doc(HAND_W, HAND_H, angle=-50, tip_at=HAND_TIP, scale=0.8),
               (HAND_W, HAND_H))
 

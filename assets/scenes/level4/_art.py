@@ -33,6 +33,9 @@ def _drop(x, y, s=1.0, fill=WATER, width=2.5):
 
 # --- hair ----------------------------------------------------------------------------------------
 
+CROWN_MARGIN = 18     # the dry waves rise above and beside the crown's box
+
+
 def crown(wet=False):
     """The hair over the top of the head, from brow to brow: dry it is a fluffy cloud of waves,
     wet it lies flat and smooth against the head."""

@@ -11,7 +11,7 @@ after it went home never keys that tool's position (names/level4.json, "hands_of
 The overlays' opacity and the hair pictures are the game's: no track keys them.
 """
 
-from lib import activity as Act, kit, kit_art, motion as M, palette as P, props
+from lib import activity as Act, kit, kit_art, motion as M, palette as P, props, svg as S
 from lib.scene import Scene, instance, node, sprite
 
 from scenes.level4 import _art as A
@@ -369,7 +369,7 @@ def images(out):
     svg_text, size = kit_art.upper_arm_bride(dress=P.SKY)
     out.image(ART + "capeSleeve.png", svg_text, size)
     for wet, names in ((False, ("Hair1", "Hair11", "Hair12")), (True, ("Hair2", "Hair21", "Hair22"))):
-        out.image(HAIR + names[0] + ".png", *A.crown(wet))
+        out.image(HAIR + names[0] + ".png", *S.padded(A.crown(wet), A.CROWN_MARGIN))
         out.image(HAIR + names[1] + ".png", *A.lock(wet))
         out.image(HAIR + names[2] + ".png", *A.lock(wet, right=True))
     for name, draw in (("headTurned", A.head_turned), ("foam", A.foam), ("wet", A.wet_sheen), ("treatment", A.treatment),
@@ -377,19 +377,22 @@ def images(out):
                        ("basinBack", A.basin_back), ("basinFront", A.basin_front), ("sponge", A.sponge_puff),
                        ("spray", A.spray), ("air", A.air_puffs), ("steam", A.steam_puff), ("steamer", A.steamer),
                        ("oil", A.oil_bottle)):
-        out.image(ART + name + ".png", *draw())
-    out.image(ART + "wall.png", A.wall(), (640, 960))
+        if name == "counter":       # the counter runs along the screen's foot
+            out.image(ART + name + ".png", *draw(), edge="backdrop")
+        else:
+            out.image(ART + name + ".png", *(S.padded(draw(), 3) if name in ("air", "oil") else draw()))
+    out.image(ART + "wall.png", A.wall(), (640, 960), edge="backdrop")
     out.image(ART + "shampoo.png", *props.bottle(P.MINT, cap=P.ROSE, label="heart"))
     out.image(ART + "shower.png", *props.shower_head())
     out.image(ART + "shower2.png", *props.shower_head(P.LILAC))
     out.image(ART + "towel.png", *props.towel(P.ROSE))
     out.image(ART + "dryer.png", *props.dryer(air=False))
     out.image(ART + "brush.png", *props.brush(P.LEAF, bristles=A.TREAT, kind="paint"))
-    out.image(ART + "shampooStream.png", *A.stream(P.mix(P.MINT, P.WHITE, 0.3)))
-    out.image(ART + "shampooBlob.png", *A.dollop())
+    out.image(ART + "shampooStream.png", *A.stream(P.mix(P.MINT, P.WHITE, 0.3)), edge="strip")
+    out.image(ART + "shampooBlob.png", *S.padded(A.dollop(), 3))
     out.image(ART + "oilDrop.png", *A.drop(A.OIL))
     out.image(ART + "maskBowl.png", *props.bowl(P.LAVENDER, filling=A.TREAT))
-    out.image(ART + "maskFill.png", *A.dollop(A.TREAT, P.WHITE))
+    out.image(ART + "maskFill.png", *S.padded(A.dollop(A.TREAT, P.WHITE), 3))
 
 
 def build(out):

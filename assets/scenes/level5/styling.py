@@ -9,7 +9,7 @@ other plays the curler and straightener (only their own sprites), so the two nev
 Every working animation is over within the 1.5 s before the game changes the lock's picture.
 """
 
-from lib import activity as Act, kit, motion as M
+from lib import activity as Act, kit, motion as M, svg as S
 from lib.scene import Scene, instance, node, sprite
 
 from scenes.level5 import _art as A
@@ -58,11 +58,12 @@ def images(out):
             for curled in (False, True):
                 for short in (False, True):
                     out.image(lock_picture(side, k, curled, short), *A.lock(k, curled, short, right=side == 1))
-    out.image(ART + "wall.png", A.wall(), (640, 960))
-    out.image(ART + "curtainLeft.png", *A.curtain())
-    out.image(ART + "curtainRight.png", *A.curtain(flip=True))
-    out.image(ART + "valance.png", *A.valance())
-    out.image(ART + "table.png", *A.table())
+    # the salon's wall, its curtains and the dressing table frame the screen
+    out.image(ART + "wall.png", A.wall(), (640, 960), edge="backdrop")
+    out.image(ART + "curtainLeft.png", *A.curtain(), edge="backdrop")
+    out.image(ART + "curtainRight.png", *A.curtain(flip=True), edge="backdrop")
+    out.image(ART + "valance.png", *A.valance(), edge="backdrop")
+    out.image(ART + "table.png", *A.table(), edge="backdrop")
     out.image(ART + "scissors.png", *A.scissors())
     out.image(ART + "scissorsShut.png", *A.scissors(opened=2))
     out.image(ART + "spray.png", *A.spray())
@@ -70,7 +71,7 @@ def images(out):
     out.image(ART + "straightener.png", *A.straightener())
     out.image(ART + "mat.png", *A.tool_mat())
     for name, draw in (("snip", A.snip), ("mist", A.mist), ("steam", A.steam), ("sparkle", A.sparkle)):
-        out.image(ART + name + ".png", *draw())
+        out.image(ART + name + ".png", *(S.padded(draw(), 3) if name == "steam" else draw()))
 
 
 # --- the back: the salon wall and its curtains ---------------------------------------------------

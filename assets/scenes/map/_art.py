@@ -29,7 +29,7 @@ def badge(i):
                  S.group(PG.ACTIVITIES[i](), transform="translate(30.5 15.5) scale(0.39)"),
                  S.text(50, 89, str(i + 1), size=36 if i < 9 else 32, fill=P.WHITE,
                         stroke=P.OUTLINE, width=7),
-                 crown)
+                 crown, view="0 3 100 100")    # the rim hangs low: centred, it clears the border
 
 
 def glow():

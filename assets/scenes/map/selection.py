@@ -28,7 +28,7 @@ def stop_image(i):
 
 
 def build(out):
-    out.image("Selection/board.png", A.board(), (640, 960))
+    out.image("Selection/board.png", A.board(), (640, 960), edge="backdrop")
     for i in range(10):
         size = L.LAST_BADGE if i == 9 else L.BADGE
         out.image(stop_image(i), A.badge(i), (size, size))

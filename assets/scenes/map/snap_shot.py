@@ -19,7 +19,7 @@ def frame():
                  S.rect(8, 6, 284, 330, r=10, fill=P.IVORY, width=5),
                  S.rect(22, 20, 256, 246, r=4, fill=P.lighter(P.SKY, 0.5), width=3),
                  S.path(S.heart_path(150, 300, 16), fill=P.ROSE, width=3.5),
-                 S.group(tape, transform="translate(150 10) rotate(-4)"))
+                 S.group(tape, transform="translate(150 16) rotate(-4)"))
 
 
 def placeholder():
@@ -36,7 +36,7 @@ def placeholder():
 
 def build(out):
     out.image("Selection/photoFrame.png", frame(), FRAME_PX)
-    out.image("Selection/photo.png", placeholder(), PIC_PX)
+    out.image("Selection/photo.png", placeholder(), PIC_PX, edge="backdrop")  # fills the frame
     sc = Scene("snapShot")
     fw, fh = FRAME_PX
     shot = sc.root.add(sprite("frame", "Selection/photoFrame.png", position=CENTRE, visible=False))
@@ -47,7 +47,7 @@ def build(out):
                   opacity=0))
     out.image("Selection/photoFlash.png", S.doc(100, 100, S.rect(0, 0, 100, 100, r=6,
                                                               fill=P.WHITE, stroke=None)),
-              FRAME_PX)
+              FRAME_PX, edge="backdrop")     # a flash over the whole frame
 
     tl = sc.timeline
     tl.animation("snapShow", 0, 100)

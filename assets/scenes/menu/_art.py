@@ -121,9 +121,9 @@ def ribbon():
     """A little sky-blue banner under the title: "Wedding Salon"."""
     w, h = RIBBON
     return S.doc(w, h,
-                 S.polygon([(0, 16), (36, 16), (36, 62), (0, 62), (14, 39)],
+                 S.polygon([(4, 16), (36, 16), (36, 62), (4, 62), (18, 39)],
                            fill=P.darker(P.BLUE, 0.08), width=4),
-                 S.polygon([(w, 16), (w - 36, 16), (w - 36, 62), (w, 62), (w - 14, 39)],
+                 S.polygon([(w - 4, 16), (w - 36, 16), (w - 36, 62), (w - 4, 62), (w - 18, 39)],
                            fill=P.darker(P.BLUE, 0.08), width=4),
                  S.rect(22, 6, w - 44, 48, r=10, fill=P.BLUE, width=4),
                  S.text(w / 2, 40, "Wedding Salon", size=28, fill=P.WHITE, stroke=P.OUTLINE,
@@ -175,4 +175,4 @@ def bouquet():
     return S.doc(60, 70,
                  S.path("M 16 28 L 28 64 L 40 28 Z", fill=P.LEAF, width=3),
                  S.path("M 22 44 L 34 44 L 28 56 Z", fill=P.WHITE, width=3),
-                 blooms)
+                 blooms, view="-6 -8 72 84")     # room round the top blooms

@@ -20,7 +20,7 @@ COME_END = 80
 
 
 def build(out):
-    out.image("MainMenu/bg.png", A.background(), (640, 960))
+    out.image("MainMenu/bg.png", A.background(), (640, 960), edge="backdrop")
     sc = Scene("MainMenu")
     root = sc.root
     root.add(sprite("bg", "MainMenu/bg.png", position=(320, 480)))

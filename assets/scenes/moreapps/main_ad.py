@@ -101,7 +101,7 @@ def build(out):
     out.image(image("notice"), notice_card(), NOTICE)
     out.image(image("readMore"), read_more(), (220, 70))
     out.image(image("ok"), ok_button(), (110, 110))
-    out.image(image("shade"), shade(), (8, 8))
+    out.image(image("shade"), shade(), (8, 8), edge="backdrop")
 
     sc = Scene("mainAdPort")
     root = sc.root

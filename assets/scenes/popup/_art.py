@@ -15,7 +15,7 @@ BUTTON, BIG_BUTTON = 124, 144
 def lettering(words, size=84):
     """Sticker lettering: white letters with a rose edge and a thick plum outline."""
     w, h = TEXT
-    y = h / 2 + size * 0.34
+    y = h / 2 + size * 0.28       # the baseline, leaving room for a "y" below it
     return S.doc(w, h,
                  W.sticker_lettering(w / 2, y, words, size, face="url(#t)", edge=P.ROSE, edge_width=7,
                                      outline_width=18, drop=5),
@@ -29,11 +29,11 @@ def card():
                    for x, y, c in ((70, 150, P.ROSE), (450, 160, P.LILAC), (60, 420, P.LILAC),
                                    (460, 430, P.ROSE), (110, 500, P.SUN), (410, 505, P.SUN)))
     ribbon_y = 10
-    ribbon = (S.polygon([(0, ribbon_y + 30), (44, ribbon_y + 30), (44, ribbon_y + 104),
-                         (0, ribbon_y + 104), (18, ribbon_y + 67)], fill=P.darker(P.ROSE, 0.12),
+    ribbon = (S.polygon([(6, ribbon_y + 30), (44, ribbon_y + 30), (44, ribbon_y + 104),
+                         (6, ribbon_y + 104), (22, ribbon_y + 67)], fill=P.darker(P.ROSE, 0.12),
                         width=5) +
-              S.polygon([(w, ribbon_y + 30), (w - 44, ribbon_y + 30), (w - 44, ribbon_y + 104),
-                         (w, ribbon_y + 104), (w - 18, ribbon_y + 67)],
+              S.polygon([(w - 6, ribbon_y + 30), (w - 44, ribbon_y + 30), (w - 44, ribbon_y + 104),
+                         (w - 6, ribbon_y + 104), (w - 22, ribbon_y + 67)],
                         fill=P.darker(P.ROSE, 0.12), width=5) +
               S.path("M 30 %d Q %d %d %d %d L %d %d Q %d %d 30 %d Z" % (
                   ribbon_y + 4, w / 2, ribbon_y - 14, w - 30, ribbon_y + 4, w - 30, ribbon_y + 90,

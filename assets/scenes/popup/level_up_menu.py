@@ -30,7 +30,7 @@ def build(out):
     out.image(image("text2"), A.lettering("Say cheese!"), A.TEXT)
     out.image(image("medal"), A.medal(), (A.MEDAL, A.MEDAL))
     out.image(image("rays"), A.rays(), (A.RAYS, A.RAYS))
-    out.image(image("shade"), A.shade(), (8, 8))
+    out.image(image("shade"), A.shade(), (8, 8), edge="backdrop")
     out.image(image("prize"), A.prize_star(), (PRIZE, PRIZE))
     for name in A.BUTTONS:
         size = A.BIG_BUTTON if name in ("next", "capture") else A.BUTTON

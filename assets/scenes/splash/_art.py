@@ -75,8 +75,9 @@ def star(wink=False):
 
 def letter(ch):
     w, h = LETTER
+    size = 96 if ch == "V" else 104         # a V at full size reaches past its picture
     return S.doc(w, h,
-                 W.sticker_lettering(w / 2, h - 28, ch, 104, face=LETTER_COLORS[ch], edge=P.WHITE,
+                 W.sticker_lettering(w / 2, h - 28, ch, size, face=LETTER_COLORS[ch], edge=P.WHITE,
                                      edge_width=4, outline_width=16, drop=4))
 
 
@@ -86,4 +87,4 @@ def games():
 
 def shine():
     d = "M 30 0 Q 34 26 60 30 Q 34 34 30 60 Q 26 34 0 30 Q 26 26 30 0 Z"
-    return S.doc(60, 60, S.path(d, fill=P.WHITE, stroke=P.SUN, width=3))
+    return S.doc(60, 60, S.path(d, fill=P.WHITE, stroke=P.SUN, width=3), view="-3 -3 66 66")

@@ -22,9 +22,9 @@ def image(name):
 
 
 def build(out):
-    out.image(image("bg"), A.background(), (640, 960))
+    out.image(image("bg"), A.background(), (640, 960), edge="backdrop")
     out.image(image("disc"), A.disc(), (A.DISC, A.DISC))
-    out.image(image("vine"), A.vine(), A.VINE)
+    out.image(image("vine"), A.vine(), A.VINE, edge="strip")     # rises from behind the logo
     out.image(image("bud"), A.bud(), (40, 40))
     out.image(image("star"), A.star(), (A.STAR, A.STAR))
     out.image(image("starWink"), A.star(wink=True), (A.STAR, A.STAR))
