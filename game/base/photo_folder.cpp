@@ -1,10 +1,15 @@
 #include "base/photo_folder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
@@ -59,15 +64,54 @@ std::string picturesDir() {
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// A name that is not taken yet: the stem and the first free number from 1.
-fs::path freeName(const fs::path& dir, const std::string& stem) {
-    for (int n = 1;; ++n) {
+constexpr int kMostPhotos = 99999;
+
+// Puts the whole picture at `target` unless that name is taken (EEXIST). A hard link cannot
+// replace a name another copy of the game took a moment ago; on a folder without hard links the
+// name is reserved first and the picture moved over it.
+int placeAt(const fs::path& partial, const fs::path& target) {
+    if (::link(partial.c_str(), target.c_str()) == 0) return 0;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return ::rename(partial.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+// Keeps a copy of the picture in `dir` under the stem and the first free number; the kept path,
+// or "" with the reason. Every error ends the search: a folder that cannot be looked into (a
+// symlink loop, no search permission) would otherwise count on for ever.
+fs::path keepIn(const fs::path& dir, const std::string& stem, const std::string& capturedFile, std::string& why) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!ec && !fs::is_directory(dir, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        why = ec.message();
+        return {};
+    }
+    // Written beside its final name under a name of this process, and given its final name
+    // whole, so no half photo is ever seen.
+    fs::path partial = dir / ("." + stem + std::to_string(::getpid()) + ".part");
+    fs::copy_file(capturedFile, partial, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        why = ec.message();
+        fs::remove(partial, ec);
+        return {};
+    }
+    fs::path kept;
+    why = "no free name";
+    for (int n = 1; n <= kMostPhotos; ++n) {
         char number[16];
         std::snprintf(number, sizeof number, "%03d", n);
         fs::path candidate = dir / (stem + number + ".png");
-        std::error_code ec;
-        if (!fs::exists(candidate, ec) && !ec) return candidate;
+        int failed = placeAt(partial, candidate);
+        if (failed == EEXIST) continue;
+        if (failed == 0) kept = candidate;
+        else why = std::strerror(failed);
+        break;
     }
+    fs::remove(partial, ec);
+    return kept;
 }
 
 }  // namespace
@@ -86,9 +130,6 @@ std::string photoFolder() {
 }
 
 std::string keepPhoto(const std::string& capturedFile) {
-    fs::path dir = photoFolder();
-    std::error_code ec;
-    fs::create_directories(dir, ec);
     std::string stem = "photo-";
     if (!folder().headless) {
         // Named for the day it was taken, as a parent looks for it in the pictures folder.
@@ -98,17 +139,24 @@ std::string keepPhoto(const std::string& capturedFile) {
         stem = "Pellavine-" + std::to_string(local.tm_year + 1900) + "-" + twoDigits(local.tm_mon + 1) + "-" +
                twoDigits(local.tm_mday) + "-";
     }
-    fs::path target = freeName(dir, stem);
-    // Written beside its final name and moved there whole, so no half photo is ever seen.
-    fs::path partial = target;
-    partial += ".part";
-    fs::copy_file(capturedFile, partial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(partial, target, ec);
-    if (ec) {
-        fs::remove(partial, ec);
-        eng::log::warn(kTag, "the photo could not be kept in %s", dir.c_str());
-        return "";
+    // A pictures folder that cannot take the photo must not lose it: the data folder keeps it.
+    fs::path wanted = photoFolder();
+    fs::path spare = eng::FileUtils::getInstance()->getWritablePath() + "photos";
+    std::string why;
+    fs::path kept = keepIn(wanted, stem, capturedFile, why);
+    if (kept.empty() && spare != wanted) {
+        std::string whySpare;
+        kept = keepIn(spare, stem, capturedFile, whySpare);
+        if (kept.empty())
+            eng::log::warn(kTag, "the photo could not be kept in %s (%s) nor in %s (%s)", wanted.c_str(), why.c_str(),
+                           spare.c_str(), whySpare.c_str());
+        else
+            eng::log::warn(kTag, "the photo could not be kept in %s (%s): kept in %s instead", wanted.c_str(),
+                           why.c_str(), kept.c_str());
+    } else if (kept.empty()) {
+        eng::log::warn(kTag, "the photo could not be kept in %s (%s)", wanted.c_str(), why.c_str());
     }
-    eng::trace::emit("photo", {{"file", target.string()}});
-    return target.string();
+    if (kept.empty()) return "";
+    eng::trace::emit("photo", {{"file", kept.string()}});
+    return kept.string();
 }

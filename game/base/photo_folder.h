@@ -11,6 +11,8 @@ void configurePhotoFolder(const std::string& photosDirFlag, bool headless);
 // The folder photos go to now ("" until configured: the data folder's "photos").
 std::string photoFolder();
 
-// Copies a captured picture into the photo folder under a new name and traces it as `photo`.
-// Answers the kept file's path, or "" (with a warning) when it could not be kept.
+// Copies a captured picture into the photo folder under a new name and traces it as `photo`;
+// when that folder cannot take it, into the data folder's "photos". Answers the kept file's
+// path, or "" when no folder could keep it; a warning says where it went when it was not kept
+// where it should have been.
 std::string keepPhoto(const std::string& capturedFile);
