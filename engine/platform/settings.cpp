@@ -92,11 +92,11 @@ struct UserDefault::Impl {
         db = nullptr;
     }
 
-    // The one error line of a run without a file; the table lives on in `cache`.
+    // The one warning of a run without a file; the table lives on in `cache`.
     void fallBackToMemory(const std::string& what) {
         std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
         closeFile();
-        log::error(kTag, "%s %s (%s) — using an in-memory table", what.c_str(), path.c_str(), reason.c_str());
+        log::warn(kTag, "%s %s (%s) — using an in-memory table", what.c_str(), path.c_str(), reason.c_str());
     }
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -116,7 +116,9 @@ struct UserDefault::Impl {
         if (!connect()) return fallBackToMemory("cannot open");
         if (sqlite3_db_readonly(db, "main") == 1) return readOnly();
         if (prepareForWrites() && load()) return prepareUpsert();
-        if (!isNotADatabase()) return fallBackToMemory("cannot use");
+        // A file we may not write beside (a read-only folder, a full disk) still holds the
+        // child's progress.
+        if (!isNotADatabase()) return readWithoutWriting(std::string("cannot be written (") + sqlite3_errmsg(db) + ")");
         // Left in place it would never be written again, and no progress would ever be kept.
         closeFile();
         cache.clear();
@@ -179,7 +181,14 @@ struct UserDefault::Impl {
     // What a read-only file holds is still the child's progress: read it, and keep the run's
     // writes in memory.
     void readOnly() {
-        bool read = load();
+        if (load()) return keepInMemory("is read-only", true);
+        readWithoutWriting("is read-only");
+    }
+
+    void readWithoutWriting(const std::string& why) {
+        closeFile();
+        cache.clear();
+        bool read = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK && load();
         if (!read) {
             // A file in WAL mode needs its shared-memory index, which we cannot make beside a
             // file we may not write: read it as a file nobody changes while we run.
@@ -189,8 +198,12 @@ struct UserDefault::Impl {
                                    nullptr) == SQLITE_OK &&
                    load();
         }
+        keepInMemory(why, read);
+    }
+
+    void keepInMemory(const std::string& why, bool read) {
         closeFile();
-        log::warn(kTag, "%s is read-only: %s, this run's changes are kept in memory only", path.c_str(),
+        log::warn(kTag, "%s %s: %s, this run's changes are kept in memory only", path.c_str(), why.c_str(),
                   read ? "its values are read" : "nothing could be read from it");
     }
 

@@ -1,9 +1,10 @@
 // Stored settings: bool, int and string values by key, kept in an SQLite file in the writable
 // folder. Every write is durable before the call returns and emits the trace event "setting".
 // A file that is not a database is kept beside itself under a dated name and a fresh one is
-// started, with a warning; a read-only file is read and the run's writes stay in memory, with a
-// warning. Any other file that cannot be used is logged once as an error and the table lives in
-// memory for the rest of the run. Values are always bound as statement parameters.
+// started, with a warning; a file that cannot be written (read-only, in a read-only folder, on a
+// full disk) is read and the run's writes stay in memory, with a warning. Any other file that
+// cannot be used is said once in a warning and the table lives in memory for the rest of the
+// run. Values are always bound as statement parameters.
 #pragma once
 
 #include <memory>

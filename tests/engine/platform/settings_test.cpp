@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,7 +154,7 @@ TEST_F(StoredSettings, ReadingAKeyAsAnotherTypeGivesTheDefaultAndWarnsOnce) {
     EXPECT_TRUE(settings->getBoolForKey("flag")) << "the stored value is untouched";
 }
 
-TEST_F(StoredSettings, AnUnusableFileGivesOneErrorAndAnInMemoryTable) {
+TEST_F(StoredSettings, AnUnusableFileGivesOneWarningAndAnInMemoryTable) {
     struct Case {
         const char* what;
         std::function<std::string()> prepare;  // the path to open
@@ -173,7 +175,8 @@ TEST_F(StoredSettings, AnUnusableFileGivesOneErrorAndAnInMemoryTable) {
         settings->setStringForKey("rulesMetaResponce", "x|y");
         EXPECT_EQ(settings->getIntegerForKey("load"), 9);
         EXPECT_EQ(settings->getStringForKey("rulesMetaResponce"), "x|y");
-        EXPECT_EQ(logLines("error"), 1u);
+        EXPECT_EQ(logLines("warn"), 1u);
+        EXPECT_EQ(logLines("error"), 0u) << "a broken install plays on";
         EXPECT_EQ(eventsText("setting").size(), 2u);
         std::vector<std::string> logs = eventsText("log");
         ASSERT_FALSE(logs.empty());
@@ -219,28 +222,89 @@ bool asPlainUser(const std::function<bool()>& check) {
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A read-only file was once not read at all: the child's progress was there and not shown.
-TEST_F(StoredSettings, AReadOnlyFileIsReadAndTheRunPlaysOnInMemory) {
+// Opens the file, expects its values read with one warning, then a write kept in memory.
+bool readsAndPlaysOnInMemory(UserDefault* settings, const std::string& file, const std::function<size_t(const char*)>& lines) {
+    settings->open(file);
+    bool read = !settings->isPersistent() && lines("warn") == 1 && lines("error") == 0 &&
+                settings->getIntegerForKey("HandPointerPosition") == 4 &&
+                settings->getStringForKey("rulesMetaResponce") == "a|b";
+    settings->setIntegerForKey("HandPointerPosition", 5);
+    bool played =
+        settings->getIntegerForKey("HandPointerPosition") == 5 && lines("warn") + lines("error") == 1;
+    settings->close();
+    return read && played;
+}
+
+// A file that could not be written was once not read at all ("attempt to write a readonly
+// database"): the child's progress was there and not shown.
+TEST_F(StoredSettings, AFileThatCannotBeWrittenIsReadAndTheRunPlaysOnInMemory) {
     settings->setIntegerForKey("HandPointerPosition", 4);
     settings->setStringForKey("rulesMetaResponce", "a|b");
     settings->close();
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    events_.clear();
-    EXPECT_TRUE(asPlainUser([&] {
-        settings->open(path);
-        bool read = !settings->isPersistent() && logLines("warn") == 1 && logLines("error") == 0 &&
-                    settings->getIntegerForKey("HandPointerPosition") == 4 &&
-                    settings->getStringForKey("rulesMetaResponce") == "a|b";
-        settings->setIntegerForKey("HandPointerPosition", 5);
-        bool played = settings->getIntegerForKey("HandPointerPosition") == 5 &&
-                      logLines("warn") + logLines("error") == 1;
-        settings->close();
-        return read && played;
-    })) << "read what the file holds, play on in memory, one warning";
-    ::chmod(path.c_str(), 0644);
+    auto lines = [this](const char* level) { return logLines(level); };
+    struct Case {
+        const char* what;
+        mode_t file, folder;
+    } cases[] = {
+        {"a read-only file", 0444, 0755},
+        {"a writable file in a read-only folder", 0666, 0555},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(::chmod(path.c_str(), c.file), 0);
+        ASSERT_EQ(::chmod(dir.path().c_str(), c.folder), 0);
+        events_.clear();
+        EXPECT_TRUE(asPlainUser([&] { return readsAndPlaysOnInMemory(settings, path, lines); }))
+            << c.what << ": read what the file holds, play on in memory, one warning";
+        ::chmod(dir.path().c_str(), 0755);
+        ::chmod(path.c_str(), 0644);
+    }
     settings->open(path);
     EXPECT_EQ(settings->getIntegerForKey("HandPointerPosition"), 4) << "the file is untouched";
+}
+
+// Runs the check in a child that has a full filesystem of its own at `folder` (a tiny tmpfs in
+// a mount namespace of the child's, filled to the last byte) holding a copy of `file`. 77 when
+// this machine lets the child make no such namespace.
+int onFullFilesystem(const std::string& folder, const std::string& file, const std::function<bool(const std::string&)>& check) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        uid_t uid = ::geteuid();
+        gid_t gid = ::getegid();
+        bool own = uid == 0 ? ::unshare(CLONE_NEWNS) == 0 : ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+        if (own && uid != 0) {
+            test::writeFile("/proc/self/setgroups", "deny");
+            test::writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+            test::writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        }
+        if (!own || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
+            ::_exit(77);
+        std::string copy = folder + "/settings.sqlite";
+        test::writeFile(copy, test::readFile(file));
+        FILE* filler = std::fopen((folder + "/filler").c_str(), "w");
+        std::string block(4096, 'f');
+        while (filler && std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+        }
+        if (filler) std::fclose(filler);
+        ::_exit(check(copy) ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1;
+    return WEXITSTATUS(status);
+}
+
+// A settings file on a full disk was once not read ("disk I/O error").
+TEST_F(StoredSettings, AFileOnAFullDiskIsReadAndTheRunPlaysOnInMemory) {
+    settings->setIntegerForKey("HandPointerPosition", 4);
+    settings->setStringForKey("rulesMetaResponce", "a|b");
+    settings->close();
+    std::filesystem::create_directories(dir / "full");
+    events_.clear();
+    int outcome = onFullFilesystem(dir / "full", path, [&](const std::string& copy) {
+        return readsAndPlaysOnInMemory(settings, copy, [this](const char* level) { return logLines(level); });
+    });
+    if (outcome == 77) GTEST_SKIP() << "no mount namespace of our own on this machine";
+    EXPECT_EQ(outcome, 0) << "read what the file holds, play on in memory, one warning";
 }
 
 // The durability promise: once a write has returned, killing the process cannot lose it.
