@@ -17,6 +17,7 @@
 #include "../core/scene.h"
 #include "../core/trace.h"
 #include "../core/view.h"
+#include "../platform/capture_folder.h"
 #include "../platform/downloader.h"
 #include "../platform/file_utils.h"
 #include "../platform/host_channel.h"
@@ -110,6 +111,7 @@ void prepareFiles(const RunOptions& o) {
 void startServices(const RunOptions& o) {
     FileUtils* files = FileUtils::getInstance();
     UserDefault::getInstance()->open(files->getWritablePath() + "settings.sqlite");
+    CaptureFolder::claim();
     if (size_t cut = Downloader::removeLeftovers(files->getWritablePath()))
         log::info("runner", "removed %zu partial downloads of an earlier run", cut);
     UrlOpener::setMode(o.headless ? UrlOpener::Mode::RecordOnly : UrlOpener::Mode::Desktop);
@@ -125,6 +127,7 @@ void stopServices() {
     Director::getInstance()->reset();
     AudioEngine::getInstance()->shutdown();
     UserDefault::getInstance()->close();
+    CaptureFolder::release();
 }
 
 }  // namespace

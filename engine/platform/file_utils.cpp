@@ -126,8 +126,11 @@ std::string FileUtils::getWritablePath() const {
     if (!resolvedWritable_.empty()) return resolvedWritable_;
     std::string dir = writable_.empty() ? defaultWritableFolder() : writable_;
     if (!makeFolders(dir)) {
-        // Nothing is cached, so a folder that appears later is still picked up.
-        log::error(kTag, "cannot create the writable folder %s: %s", dir.c_str(), std::strerror(errno));
+        // Nothing is cached, so a folder that appears later is still picked up; said once, as
+        // the stored settings and the captures each say how they do without it.
+        if (warnedWritable_ != dir)
+            log::warn(kTag, "cannot create the writable folder %s: %s", dir.c_str(), std::strerror(errno));
+        warnedWritable_ = dir;
         return dir;
     }
     resolvedWritable_ = dir;

@@ -77,8 +77,11 @@ private:
 class ScreenCapture {
 public:
     using Callback = std::function<void(bool succeeded, const std::string& path)>;
-    // A relative file name goes into the writable folder.
+    // A relative file name goes into the capture folder (the writable folder while it can take
+    // captures, else the run's own).
     static void request(const std::string& file, Callback callback);
+    // Where a capture of that name is written now (and was, when nothing failed since).
+    static std::string pathFor(const std::string& file);
     static bool hasPending();
     static void fulfilPending(Renderer& renderer);
 };

@@ -1,9 +1,10 @@
 // Screen captures wait for the next drawn frame, so what is saved is what the player saw.
+#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "../core/trace.h"
-#include "../platform/file_utils.h"
+#include "../platform/capture_folder.h"
 #include "renderer.h"
 
 namespace eng {
@@ -20,15 +21,33 @@ std::vector<PendingCapture>& pendingCaptures() {
     return pending;
 }
 
-std::string capturePath(const std::string& file) {
-    if (!file.empty() && file.front() == '/') return file;
-    return FileUtils::getInstance()->getWritablePath() + file;
+bool isAbsolute(const std::string& file) { return !file.empty() && file.front() == '/'; }
+
+// Written under a name of its own and renamed whole, so that nobody reads half a picture.
+bool writeWhole(Renderer& renderer, const std::string& path) {
+    std::string partial = path + ".part";
+    if (renderer.savePNG(partial) && std::rename(partial.c_str(), path.c_str()) == 0) return true;
+    std::remove(partial.c_str());
+    return false;
+}
+
+// Into the capture folder; a folder that cannot take it hands over to the run's own.
+bool writeCapture(Renderer& renderer, const std::string& file, std::string& path) {
+    path = ScreenCapture::pathFor(file);
+    if (writeWhole(renderer, path)) return true;
+    if (isAbsolute(file) || !CaptureFolder::moveAway("cannot write the capture " + path)) return false;
+    path = ScreenCapture::pathFor(file);
+    return writeWhole(renderer, path);
 }
 
 }  // namespace
 
 void ScreenCapture::request(const std::string& file, Callback callback) {
     pendingCaptures().push_back({file, std::move(callback)});
+}
+
+std::string ScreenCapture::pathFor(const std::string& file) {
+    return isAbsolute(file) ? file : CaptureFolder::path() + file;
 }
 
 bool ScreenCapture::hasPending() { return !pendingCaptures().empty(); }
@@ -38,8 +57,8 @@ void ScreenCapture::fulfilPending(Renderer& renderer) {
     std::vector<PendingCapture> captures;
     captures.swap(pendingCaptures());
     for (PendingCapture& capture : captures) {
-        std::string path = capturePath(capture.file);
-        bool ok = renderer.savePNG(path);
+        std::string path;
+        bool ok = writeCapture(renderer, capture.file, path);
         trace::emit("capture", {{"file", capture.file}, {"ok", ok}});
         if (capture.callback) capture.callback(ok, path);
     }

@@ -7,7 +7,6 @@
 #include "engine/core/sprite.h"
 #include "engine/core/texture.h"
 #include "engine/core/view.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/renderer.h"
 
 namespace act = eng::act;
@@ -47,7 +46,8 @@ void Photo::onScreenShot(bool succeeded, const std::string& file) {
     if (!succeeded) return;
 
     keepPhoto(file);
-    auto photo = eng::Sprite::create(eng::FileUtils::getInstance()->getWritablePath() + kFile);
+    // Read from where the capture went: not always the writable folder.
+    auto photo = eng::Sprite::create(file);
     photo->setPosition(eng::Vec2(320.f, 480.f));
     eng::Director* director = eng::Director::getInstance();
     eng::Size frame = director->getOpenGLView()->getFrameSize();

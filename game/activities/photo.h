@@ -1,5 +1,5 @@
 // The camera: the buttons step aside, the screen is captured to "GalleryImageName.png" in the
-// writable folder, and the picture is shown at half size for two seconds before it slides off the
+// capture folder (the writable folder while it can take it), and the picture is shown at half size for two seconds before it slides off the
 // bottom edge. Every photo is also kept as a new file in the child's photo folder, never
 // overwritten; the scene keeps only the last few photo sprites, so that fifty photos cannot run
 // the game out of memory.
