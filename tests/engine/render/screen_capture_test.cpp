@@ -1,8 +1,10 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/trace.h"
+#include "engine/platform/capture_folder.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/temp_dir.h"
 #include "render_fixture.h"
@@ -24,6 +26,7 @@ protected:
     }
     void TearDown() override {
         trace::removeListener(listener);
+        CaptureFolder::release();
         RenderFixture::TearDown();
     }
 
@@ -65,6 +68,32 @@ TEST_F(ScreenCaptureTest, CaptureIsTakenAfterTheNextFrameAndDecodesAtTheFrameSiz
     EXPECT_TRUE(near({centre[0], centre[1], centre[2], centre[3]}, kGreen));
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(image);
+}
+
+// A data folder that takes no capture (full, or the name taken) once cost the child the photo.
+TEST_F(ScreenCaptureTest, ACaptureTheDataFolderCannotTakeGoesToTheRunsOwnFolder) {
+    fs::create_directories(dir / "photo.png/in-the-way");
+    std::vector<std::string> warnings;
+    int logs = trace::addListener([&](const trace::Event& e) {
+        if (e.ev == "log" && trace::valueText(*e.field("level")) == "warn") warnings.push_back(e.mainValue());
+    });
+    std::vector<std::string> paths;
+    for (int i = 0; i < 2; ++i) {
+        ScreenCapture::request("photo.png", [&](bool succeeded, const std::string& p) {
+            if (succeeded) paths.push_back(p);
+        });
+        renderer->drawFrame();
+        ScreenCapture::fulfilPending(*renderer);
+    }
+    trace::removeListener(logs);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(fs::path(paths[0]).parent_path().string() + "/", CaptureFolder::path());
+    EXPECT_NE(CaptureFolder::path(), dir.path() + "/");
+    EXPECT_EQ(paths[1], paths[0]) << "the run stays in its own folder";
+    SDL_Surface* image = IMG_Load(paths[0].c_str());
+    EXPECT_NE(image, nullptr) << "a whole picture";
+    SDL_FreeSurface(image);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "capture"), 1) << "said once";
 }
 
 TEST_F(ScreenCaptureTest, UnwritableDestinationAnswersFalse) {
