@@ -169,4 +169,7 @@ if(XVFB_RUN)
     ARGS --frame 320x480 --stats ${CMAKE_BINARY_DIR}/script-data/window-stats.json
     OUTPUT_FILE ${CMAKE_BINARY_DIR}/script-data/window-stats.json
     ENVIRONMENT SDL_VIDEODRIVER=x11 LABELS no-sanitizer)
+  # Fullscreen on and off, wider, narrower, moved and smaller, on a 1280x1024 screen.
+  pellavine_script_test(NAME window_size_changes SCRIPT ${CMAKE_CURRENT_LIST_DIR}/window/size_changes.pvs
+    WINDOW ENVIRONMENT SDL_VIDEODRIVER=x11 LABELS no-sanitizer)
 endif()

@@ -43,6 +43,7 @@ public:
     bool saveShot(const std::string& file, std::string& error) override;
     void inputComing() override;
     void touched(TouchPhase phase, Vec2 design) override;
+    bool changeWindow(const std::string& how, Vec2 point, std::string& error) override;
 
 private:
     void handle(const SDL_Event& e);
@@ -134,6 +135,20 @@ void DesktopLoop::touched(TouchPhase phase, Vec2 design) {
     fingerLinger_ = fingerDown_ ? 0 : 6;
 }
 
+bool DesktopLoop::changeWindow(const std::string& how, Vec2 point, std::string& error) {
+    if (how == "fullscreen") {
+        toggleFullscreen();
+        return true;
+    }
+    if (how == "size") SDL_SetWindowSize(window_, int(point.x), int(point.y));
+    else if (how == "move") SDL_SetWindowPosition(window_, int(point.x), int(point.y));
+    else {
+        error = "no such window change: " + how;
+        return false;
+    }
+    return true;
+}
+
 void DesktopLoop::handle(const SDL_Event& e) {
     // A scripted run plays its own touches and keys only.
     bool input = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONUP ||
@@ -182,7 +197,12 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& e) {
     mustDraw_ = true;  // exposed, resized, shown again: the picture must be drawn anew
     switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+        renderer_.windowChanged();
         syncFrameSize();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        renderer_.windowChanged();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

@@ -141,6 +141,23 @@ std::string parseKey(Cursor& in, Command&) {
     return {};
 }
 
+// "fullscreen" toggles it as F11 does; "size WxH" and "move X,Y" are in screen pixels.
+std::string parseWindow(Cursor& in, Command& c) {
+    c.key = in.word();
+    std::string arg = in.rest();
+    if (c.key == "fullscreen") return arg.empty() ? std::string() : "window fullscreen takes nothing more";
+    char sep = c.key == "size" ? 'x' : c.key == "move" ? ',' : 0;
+    if (!sep) return "window takes fullscreen, size WxH or move X,Y";
+    size_t at = arg.find(sep);
+    int a = 0, b = 0;
+    if (at == std::string::npos || !parseInt(arg.substr(0, at), a) || !parseInt(arg.substr(at + 1), b) ||
+        (sep == 'x' && (a < 1 || b < 1)))
+        return sep == 'x' ? "window size takes WxH, two whole numbers above 0, not \"" + arg + "\""
+                          : "window move takes X,Y, two whole numbers, not \"" + arg + "\"";
+    c.point = Vec2(float(a), float(b));
+    return {};
+}
+
 std::string parseSet(Cursor& in, Command& c) {
     c.key = in.word();
     std::string type = in.word();
@@ -249,6 +266,7 @@ const std::map<std::string, Grammar>& commands() {
         {"cancel", {Op::Cancel, parseTouch}}, {"drag", {Op::Drag, parseDrag}},
         {"rub", {Op::Rub, parseRub}},        {"key", {Op::KeyBack, parseKey}},
         {"set", {Op::Set, parseSet}},        {"shot", {Op::Shot, parseShot}},
+        {"window", {Op::Window, parseWindow}},
     };
     return table;
 }

@@ -236,6 +236,13 @@ void ScriptDriver::execute(const script::Command& c) {
         else settings->setStringForKey(c.key, c.value);
         return;
     }
+    case Op::Window: {
+        std::string error;
+        stage_.inputComing();
+        if (!stage_.changeWindow(c.key, c.point, error)) fail(error);
+        else advance();
+        return;
+    }
     case Op::Shot: {
         std::string error;
         std::string file = c.value;

@@ -20,6 +20,12 @@ public:
     // work, as a window's input does; a stage may also show where the finger is.
     virtual void inputComing() {}
     virtual void touched(TouchPhase /*phase*/, Vec2 /*design*/) { inputComing(); }
+    // A change to the window as a player or their desktop makes it: "fullscreen" (toggled),
+    // "size" (point = width, height) or "move" (point = x, y). A stage without a window says so.
+    virtual bool changeWindow(const std::string& /*how*/, Vec2 /*point*/, std::string& error) {
+        error = "window commands need a window (not --headless)";
+        return false;
+    }
 };
 
 }  // namespace eng

@@ -187,6 +187,13 @@ struct Renderer::Impl {
     bool surfaceKeepsFrame = false;
     // A window whose back buffer is never swapped keeps its frame too.
     std::unique_ptr<SubBufferPresent> subBuffer;
+    // The window changed its size, place or fullscreen state. The back buffer takes the
+    // window's new size only once the X server has it and a swap has let the driver see it
+    // (the size a change reports may come first, or never come, without a window manager):
+    // until then a copy of the reported size would reach past the buffer, an X error that
+    // ends the game. So frames are swapped whole until the drawable has the output's size.
+    bool windowUnsettled = false;
+    bool swappedSinceChange = false;
     std::shared_ptr<UploadRegistry> uploads = std::make_shared<UploadRegistry>();
     RenderQueue queue;
     FrameMapping mapping;
@@ -284,7 +291,11 @@ void Renderer::Impl::destroy() {
 bool Renderer::Impl::updateFrameSize() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    if (ow != outputWidth || oh != outputHeight) redrawWhole = true;  // a new back buffer
+    if (ow != outputWidth || oh != outputHeight) {
+        redrawWhole = true;  // a new back buffer
+        windowUnsettled = true;
+        swappedSinceChange = false;
+    }
     outputWidth = ow;
     outputHeight = oh;
     int w = frameRect.w, h = frameRect.h;
@@ -686,7 +697,12 @@ void Renderer::Impl::replay(const PixelRect* part) {
 // Shows what was drawn since the last present: the changed parts where the window's back
 // buffer is kept, else the whole frame.
 void Renderer::Impl::show() {
-    if (subBuffer) {
+    if (subBuffer && windowUnsettled) {
+        int w = 0, h = 0;
+        if (swappedSinceChange && subBuffer->drawableSize(w, h) && w == outputWidth && h == outputHeight)
+            windowUnsettled = false;
+    }
+    if (subBuffer && !windowUnsettled) {
         SDL_RenderFlush(renderer);
         if (unshownWhole) {
             subBuffer->show({0, 0, outputWidth, outputHeight}, outputHeight);
@@ -698,7 +714,8 @@ void Renderer::Impl::show() {
     } else {
         SDL_RenderPresent(renderer);
         if (offscreen && glFinish) glFinish();
-        if (!keepsFrame()) redrawWhole = true;  // a swapped back buffer holds nothing known
+        if (!keepsFrame() || subBuffer) redrawWhole = true;  // a swapped back buffer holds nothing known
+        swappedSinceChange = true;
     }
     unshownWhole = false;
     unshown.clear();
@@ -773,10 +790,15 @@ void Renderer::present() {
     Impl& im = *impl_;
     if (!im.renderer || !im.backBufferHoldsFrame) return;
     if (im.unshownWhole || !im.unshown.empty()) im.show();
-    im.backBufferHoldsFrame = im.keepsFrame();
+    im.backBufferHoldsFrame = im.keepsFrame() && !im.redrawWhole;
 }
 
 void Renderer::invalidate() { impl_->redrawWhole = true; }
+
+void Renderer::windowChanged() {
+    impl_->redrawWhole = impl_->windowUnsettled = true;
+    impl_->swappedSinceChange = false;
+}
 
 void Renderer::showTouch(bool shown, Vec2 design) {
     impl_->touchShown = shown;

@@ -44,6 +44,9 @@ public:
     // The window's picture was lost or spoilt (exposed, resized): the next frame is drawn and
     // shown whole.
     void invalidate();
+    // The window's size, place or fullscreen state changed: the next frame is drawn whole and
+    // presented whole, by a swap, which gives the back buffer the window's size again.
+    void windowChanged();
     void drawFrame() {
         draw();
         present();

@@ -25,7 +25,8 @@ std::unique_ptr<SubBufferPresent> SubBufferPresent::forCurrentContext() {
     present->copy_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     present->display_ = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
     present->drawable_ = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-    if (!getString || !queryExtensions || !present->copy_ || !present->display_ || !present->drawable_) return nullptr;
+    present->query_ = reinterpret_cast<QueryDrawable>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+    if (!getString || !queryExtensions || !present->query_ || !present->copy_ || !present->display_ || !present->drawable_) return nullptr;
     constexpr unsigned kGlRenderer = 0x1F01;
     if (!isSoftwareRasteriser(reinterpret_cast<const char*>(getString(kGlRenderer)))) return nullptr;
     void* display = present->display_();
@@ -39,6 +40,20 @@ void SubBufferPresent::show(const PixelRect& part, int outputHeight) const {
     if (part.empty()) return;
     // GL counts rows from the bottom.
     copy_(display_(), drawable_(), part.x, outputHeight - part.y - part.height, part.width, part.height);
+}
+
+}  // namespace eng
+
+namespace eng {
+
+bool SubBufferPresent::drawableSize(int& width, int& height) const {
+    constexpr int kGlxWidth = 0x801D, kGlxHeight = 0x801E;
+    unsigned w = 0, h = 0;
+    query_(display_(), drawable_(), kGlxWidth, &w);
+    query_(display_(), drawable_(), kGlxHeight, &h);
+    width = int(w);
+    height = int(h);
+    return w > 0 && h > 0;
 }
 
 }  // namespace eng

@@ -18,15 +18,19 @@ public:
 
     // Copies that part of the back buffer (output pixels, top row first) to the window.
     void show(const PixelRect& part, int outputHeight) const;
+    // The window's size as the X server has it now (a round trip); false when it cannot say.
+    bool drawableSize(int& width, int& height) const;
 
 private:
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
     using CurrentDrawable = unsigned long (*)();
     using CurrentDisplay = void* (*)();
+    using QueryDrawable = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
 
     CopySubBuffer copy_ = nullptr;
     CurrentDisplay display_ = nullptr;
     CurrentDrawable drawable_ = nullptr;
+    QueryDrawable query_ = nullptr;
 };
 
 // Whether a GL_RENDERER string names a rasteriser that runs on the CPU.

@@ -35,6 +35,9 @@ std::string summary(const Command& c) {
         return "set " + c.key + " " + type + " [" + c.value + "]";
     }
     case Op::Shot: return "shot [" + c.value + "]";
+    case Op::Window:
+        return "window " + c.key + (c.key == "fullscreen" ? "" : " " + std::to_string(int(c.point.x)) + " " +
+                                                                   std::to_string(int(c.point.y)));
     case Op::ExpectScene: return "expect scene [" + c.value + "]";
     case Op::ExpectSetting: return "expect setting " + c.key + " [" + c.value + "]";
     case Op::ExpectVisible: return "expect visible " + c.target.describe();
@@ -87,6 +90,9 @@ TEST(ScriptParse, GoodLinesMeanWhatTheySay) {
         {"set empty string", "set empty string []"},
         {"set tag string a#b", "set tag string [a#b]"},
         {"shot out/first frame.png", "shot [out/first frame.png]"},
+        {"window fullscreen", "window fullscreen"},
+        {"window size 800x1024", "window size 800 1024"},
+        {"window move -20,10", "window move -20 10"},
         {"expect scene GamePlayScene1st", "expect scene [GamePlayScene1st]"},
         {"expect setting isAdLoaded false", "expect setting isAdLoaded [false]"},
         {"expect setting title hello world", "expect setting title [hello world]"},
@@ -157,6 +163,11 @@ TEST(ScriptParse, BadLinesSayWhy) {
         {"set k int 99999999999", "not an int"},
         {"set k float 1", "bool, int or string"},
         {"shot", "shot needs a file name"},
+        {"window", "fullscreen, size WxH or move X,Y"},
+        {"window fullscreen now", "takes nothing more"},
+        {"window size 0x10", "above 0"},
+        {"window size 800,600", "WxH"},
+        {"window move 1x2", "X,Y"},
         {"expect", "expect what?"},
         {"expect size @a", "expect what?"},
         {"expect colour @a", "expect colour takes T R,G,B"},
