@@ -7,6 +7,7 @@
 #include "activities/GamePlaySceneHairWash.h"
 #include "activities/GamePlaySceneShopping.h"
 #include "activities/GamePlaySceneSpa.h"
+#include "activities/GamePlayScenceMakeUp.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ const ActivityRow kRows[] = {
      .nextLevel = 8},
     {.level = 8,
      .className = "GamePlayScenceMakeUp",
-     .createScene = nullptr,
+     .createScene = &GamePlayScenceMakeUp::createScene,
      .startSound = "sounds/MakeUpStarr.mp3",
      .camera = Vec2{180, 880},
      .next = {250, 880},
