@@ -173,3 +173,21 @@ if(XVFB_RUN)
   pellavine_script_test(NAME window_size_changes SCRIPT ${CMAKE_CURRENT_LIST_DIR}/window/size_changes.pvs
     WINDOW ENVIRONMENT SDL_VIDEODRIVER=x11 LABELS no-sanitizer)
 endif()
+
+# What a kept photo shows: a level script's first kept photo against the shot it took just before
+# tapping the camera, and unlike its shot of the bare stage, inside each box (tools/photo_check.py).
+function(pellavine_photo_check script like unlike)
+  set(data ${CMAKE_BINARY_DIR}/script-data/script_${script})
+  set(boxes)
+  foreach(box IN LISTS ARGN)
+    list(APPEND boxes --box ${box})
+  endforeach()
+  add_test(NAME photo_shows_${script}
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/photo_check.py ${data}/photos/photo-001.png
+                   --like ${CMAKE_BINARY_DIR}/traces/${like} --unlike ${CMAKE_BINARY_DIR}/traces/${unlike} ${boxes})
+  set_tests_properties(script_${script} PROPERTIES FIXTURES_SETUP photo_${script})
+  set_tests_properties(photo_shows_${script} PROPERTIES FIXTURES_REQUIRED photo_${script})
+endfunction()
+# The lips, the eyes and the left cheek of the made-up bride.
+pellavine_photo_check(level8_makeup level8_2_before_photo.png level8_1_start.png
+                      232,420,292,452 140,480,380,580 110,440,170,476)

@@ -31,6 +31,9 @@ void ItemGrid::build(eng::Node* grid, eng::Node* buttonsParent) {
                 auto thumb = eng::Sprite::create(std::string(layout_.folders[c]) + "Small/" + std::to_string(n + 1) + ".png");
                 thumb->setPosition(layout_.slots[s]);
                 thumb->setTag(n);
+                // Named by category, page and slot ("thumb112"), so a script can find it and its
+                // changes are traced.
+                thumb->setName("thumb" + std::to_string(c) + std::to_string(p) + std::to_string(s));
                 thumbnails_[indexOf(c, p, s)] = static_cast<eng::Sprite*>(grid->addChild(std::move(thumb), kThumbnailZ));
             }
     }
