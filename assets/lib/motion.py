@@ -135,6 +135,17 @@ def wave(tl, ch, side, start, end, lift=150, flaps=6, root=None):
 
 # --- things ------------------------------------------------------------------------------------
 
+def sway_curtains(tl, start, end, name="CurtinMove", parts=("curtainLeft", "curtainRight")):
+    """Stage curtains hanging from their tops, swaying a little towards the middle and back:
+    the left one (the first of `parts`) turns one way, the right one the other. A loop."""
+    m = (start + end) // 2
+    tl.animation(name, start, end)
+    for part, sign in zip(parts, (1, -1)):
+        tl.keys(part, "rotation", [(start, 0, "sineInOut"), (m, sign * 1.6, "sineInOut"), (end, 0)])
+        tl.keys(part, "scale", [(start, (1, 1), "sineInOut"), (m, (0.96, 1), "sineInOut"), (end, (1, 1))])
+    return tl
+
+
 def pop(tl, path, frame, to=1.0, frames=14, from_=0.0, ease="backOut"):
     """Scales a thing in (or out, with from_ > to) with a bounce."""
     tl.keys(path, "scale", [(frame, from_, ease), (frame + frames, to)])

@@ -13,7 +13,7 @@ goes and where its slots are.
 Every thumbnail is a card of one size (`thumb_card`), drawn at the size the grid shows it.
 """
 
-from lib import activity as Act, palette as P, svg as S, widgets as W
+from lib import activity as Act, motion as M, palette as P, svg as S, widgets as W
 from lib.scene import Scene, node, sprite
 
 from scenes.level5 import _art as salon
@@ -102,13 +102,7 @@ class Stage:
         sc.root.add(sprite("curtainLeft", self.image("curtainLeft"), position=(0, 968), anchor=(0, 1), z=4))
         sc.root.add(sprite("curtainRight", self.image("curtainRight"), position=(640, 968), anchor=(1, 1), z=4))
         sc.root.add(sprite("valance", self.image("valance"), position=(320, 900), z=5))
-        tl = sc.timeline
-        a, b = CURTAIN
-        tl.animation("CurtinMove", a, b)
-        m = (a + b) // 2
-        for part, sign in (("curtainLeft", 1), ("curtainRight", -1)):
-            tl.keys(part, "rotation", [(a, 0, "sineInOut"), (m, sign * 1.6, "sineInOut"), (b, 0)])
-            tl.keys(part, "scale", [(a, (1, 1), "sineInOut"), (m, (0.96, 1), "sineInOut"), (b, (1, 1))])
+        M.sway_curtains(sc.timeline, *CURTAIN)
         return sc
 
     def main(self, name, back_file, girl):

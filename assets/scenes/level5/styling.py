@@ -82,13 +82,7 @@ def build_back(out):
     sc.root.add(sprite("curtainLeft", ART + "curtainLeft.png", position=(0, 968), anchor=(0, 1), z=2))
     sc.root.add(sprite("curtainRight", ART + "curtainRight.png", position=(640, 968), anchor=(1, 1), z=2))
     sc.root.add(sprite("valance", ART + "valance.png", position=(320, 900), z=3))
-    tl = sc.timeline
-    a, b = CURTAIN
-    tl.animation("CurtinMove", a, b)
-    m = (a + b) // 2
-    for name, sign in (("curtainLeft", 1), ("curtainRight", -1)):
-        tl.keys(name, "rotation", [(a, 0, "sineInOut"), (m, sign * 1.6, "sineInOut"), (b, 0)])
-        tl.keys(name, "scale", [(a, (1, 1), "sineInOut"), (m, (0.96, 1), "sineInOut"), (b, (1, 1))])
+    M.sway_curtains(sc.timeline, *CURTAIN)
     out.scene("scenes/StylingHairBack.csb", sc)
 
 
