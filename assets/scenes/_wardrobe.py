@@ -57,10 +57,10 @@ class Stage:
         out.image(self.image("gridCard"), *self.grid_card())
         for name, forward in (("pageNext", True), ("pagePrevious", False)):
             out.image(self.image(name), W.round_button("yellow", self.arrow(forward)), (PAGE_BUTTON, PAGE_BUTTON))
-        out.image(self.image("wall"), self.wall_picture(), (640, 960))
-        out.image(self.image("curtainLeft"), *salon.curtain())
-        out.image(self.image("curtainRight"), *salon.curtain(flip=True))
-        out.image(self.image("valance"), *salon.valance())
+        out.image(self.image("wall"), self.wall_picture(), (640, 960), edge="backdrop")
+        out.image(self.image("curtainLeft"), *salon.curtain(), edge="backdrop")
+        out.image(self.image("curtainRight"), *salon.curtain(flip=True), edge="backdrop")
+        out.image(self.image("valance"), *salon.valance(), edge="backdrop")
 
     @staticmethod
     def arrow(forward):

@@ -350,12 +350,12 @@ def _thumb_blush(size, shape, color):
 
 def _thumb_liner(size, style, color):
     """The left eye, big, wearing the lashes or the liner."""
-    s = size / 56
+    s = size / 72
     eye = (S.ellipse(-EYE_X, EYE_Y, EYE_RX, EYE_RY, fill=P.EYE, width=3) +
            S.circle(-EYE_X + 5, EYE_Y + 7, 5, fill=P.WHITE, stroke=None))
-    body = S.ellipse(-EYE_X, EYE_Y, 26, 26, fill=P.SKIN, stroke=None) + eye + _liner_side(style, color)
+    body = S.circle(-EYE_X, EYE_Y + 4, 27, fill=P.SKIN, stroke=None) + eye + _liner_side(style, color)
     return S.group(body, transform="translate(%g %g) scale(%g %g) translate(%g %g)" % (
-        size / 2, size / 2 + 2, s, -s, EYE_X + 4, -EYE_Y - 2))
+        size / 2, size / 2 - 2, s, -s, EYE_X, -EYE_Y - 4))
 
 
 def thumbnail(category, n):
