@@ -72,11 +72,11 @@ LAYOUT = {
     "bride": {"main": (0, 190), "face": (0, 100), "shoulder": (46, 56), "rest_arm": 14,
               "elbow": 52, "wrist": 46, "torso": (0, 52), "low": ("skirt", (0, -90)),
               "shoes": (0, -186), "hair": (0, 38), "hairBack": (0, 44), "veil": (0, 36),
-              "arm_anchor": (0.5, 0.811), "fore_anchor": (0.5, 0.8125)},
+              "arm_anchor": A.joint_anchor(A.UPPER_ARM), "fore_anchor": A.joint_anchor(A.FOREARM)},
     "groom": {"main": (0, 184), "face": (0, 108), "shoulder": (50, 66), "rest_arm": 8,
               "elbow": 52, "wrist": 46, "torso": (0, 52), "low": ("legs", (0, -88)),
               "shoes": None, "hair": (0, 42), "hairBack": None, "veil": None,
-              "arm_anchor": (0.5, 0.811), "fore_anchor": (0.5, 0.8125)},
+              "arm_anchor": A.joint_anchor(A.UPPER_ARM), "fore_anchor": A.joint_anchor(A.FOREARM)},
 }
 # Parts meant to meet their picture's border (the asset check's edge rule): the neck runs on
 # under the chin and into the collar.

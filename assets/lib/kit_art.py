@@ -195,28 +195,100 @@ def trousers(suit=P.NAVY, shoes=P.CHARCOAL):
 
 
 # --- arms and hands (drawn hanging down, the joint at the top) --------------------------------
+#
+# An arm is two tapered segments that meet at the elbow with the same width. The upper one ends
+# in a round cap centred on the elbow; the forearm, drawn over it, is open at its top: its sides
+# start at the elbow and a fill-only half-disc there hides the cap's outline inside the forearm.
+# Bent any way, the outer side of the elbow keeps the cap's curve and the inner side a crease:
+# one soft arm, no ball at the joint.
+
+UPPER_ARM = (40, 84, (20, 16), 52)      # canvas w, h, the shoulder joint, the elbow below it
+FOREARM = (30, 70, (15, 12), 46)        # canvas w, h, the elbow joint, the wrist below it
+
+
+def joint_anchor(size):
+    """The sprite anchor (x right, y up, as fractions) that puts a limb's joint on its bone."""
+    w, h, (jx, jy), _ = size
+    return (jx / w, (h - jy) / h)
+
+
+def _segment_outline(cx, y0, y1, r0, r1, top=True):
+    """A tapered capsule's outline from (cx, y0), half-width r0, down to (cx, y1), half-width r1;
+    without its top arc when `top` is False."""
+    d = "M %g %g L %g %g A %g %g 0 0 0 %g %g L %g %g" % (
+        cx - r0, y0, cx - r1, y1, r1, r1, cx + r1, y1, cx + r0, y0)
+    return d + (" A %g %g 0 0 0 %g %g Z" % (r0, r0, cx - r0, y0) if top else "")
+
+
+def _upper_segment(size, r0, r1, fill):
+    w, h, (jx, jy), length = size
+    return S.path(_segment_outline(jx, jy, jy + length, r0, r1), fill=fill, width=W)
+
+
+def _lower_segment(size, r0, r1, fill):
+    """The segment that hangs from the elbow: filled over the upper one's cap, outlined from the
+    elbow down. Its fill fades in just above the elbow: the picture's edge there lies over the
+    upper arm, and a hard transparent edge would show as a dark seam once the sprite is turned
+    and filtered. Returns (shapes, defs)."""
+    w, h, (jx, jy), length = size
+    cover, lap = r0 + W / 2, 5
+    fade = ('<linearGradient id="lap" gradientUnits="userSpaceOnUse" x1="0" y1="%g" x2="0" y2="%g">'
+            '<stop offset="0" stop-color="%s" stop-opacity="0"/><stop offset="1" stop-color="%s"/>'
+            '</linearGradient>' % (jy - lap, jy - 0.5, fill, fill))
+    shapes = (S.rect(jx - r0, jy - lap, 2 * r0, lap + 0.5, fill="url(#lap)", stroke=None) +
+              S.path("M %g %g A %g %g 0 0 0 %g %g Z" % (jx - cover, jy, cover, cover, jx + cover, jy),
+                     fill=fill, stroke=None) +
+              S.path(_segment_outline(jx, jy, jy + length, r0, r1, top=False) + " Z", fill=fill,
+                     stroke=None) +
+              S.path(_segment_outline(jx, jy, jy + length, r0, r1, top=False), fill="none", width=W))
+    return shapes, fade
+
+
+ELBOW_BRIDE, ELBOW_GROOM = 9.5, 11     # half-widths where the two segments meet
+
 
 def upper_arm_bride(dress=P.IVORY, skin=P.SKIN):
-    """A skin arm under a puffed sleeve. Joint: (17, 14)."""
-    return _doc(34, 74, S.rect(8, 10, 18, 60, r=9, fill=skin, width=W),
-                S.ellipse(17, 18, 13, 14, fill=dress, width=W),
-                S.path("M 6 24 Q 17 30 28 24", fill="none", width=2.5, stroke=P.LAVENDER))
+    """A soft skin arm, fuller at the shoulder, under a short puffed sleeve with a scalloped hem."""
+    w, h, (jx, jy), _ = UPPER_ARM
+    hem = 36
+    sleeve = ("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g " % (
+        jx - 14, hem, jx - 16, jy + 4, jx - 10, jy - 12, jx, jy - 12,
+        jx + 10, jy - 12, jx + 16, jy + 4, jx + 14, hem) +
+        " ".join("Q %g %g %g %g" % (x - 4, hem + 7, x - 8, hem) for x in (jx + 14, jx + 6, jx - 2)) +
+        " Z")
+    pleat = P.mix(dress, P.LAVENDER, 0.6)
+    return _doc(w, h, _upper_segment(UPPER_ARM, 12, ELBOW_BRIDE, skin),
+                S.path(sleeve, fill=dress, width=W),
+                S.path("M %g %g Q %g %g %g %g" % (jx - 8, jy - 4, jx - 2, jy - 9, jx + 5, jy - 8),
+                       fill="none", stroke=P.WHITE, width=3, opacity=0.7),
+                *[S.path("M %g %g L %g %g" % (x, hem - 7, x, hem - 1), fill="none", stroke=pleat,
+                         width=2.5) for x in (jx - 6, jx + 2)])
 
 
 def upper_arm_groom(suit=P.NAVY):
-    """A suit sleeve. Joint: (17, 14)."""
-    return _doc(34, 74, S.rect(5, 4, 24, 66, r=11, fill=suit, width=W))
+    """A suit sleeve, broad at the shoulder, with a seam line."""
+    w, h, (jx, jy), length = UPPER_ARM
+    return _doc(w, h, _upper_segment(UPPER_ARM, 13, ELBOW_GROOM, suit),
+                S.path("M %g %g Q %g %g %g %g" % (jx + 5, jy + 4, jx + 6, jy + 24, jx + 4, jy + length - 8),
+                       fill="none", stroke=P.lighter(suit, 0.18), width=3))
 
 
 def forearm_bride(skin=P.SKIN):
-    """Joint: (13, 12)."""
-    return _doc(26, 64, S.rect(4, 4, 18, 56, r=9, fill=skin, width=W))
+    """The forearm, slimming to the wrist."""
+    w, h, _, _ = FOREARM
+    arm, defs = _lower_segment(FOREARM, ELBOW_BRIDE, 7.5, skin)
+    return _doc(w, h, arm, defs=defs)
 
 
 def forearm_groom(suit=P.NAVY, cuff=P.WHITE):
-    """A sleeve with a white cuff at the wrist. Joint: (15, 12)."""
-    return _doc(30, 64, S.rect(4, 4, 22, 52, r=10, fill=suit, width=W),
-                S.rect(5, 48, 20, 12, r=4, fill=cuff, width=3.5))
+    """A sleeve with a white cuff showing at the wrist."""
+    w, h, (jx, jy), length = FOREARM
+    y = jy + length
+    arm, defs = _lower_segment(FOREARM, ELBOW_GROOM, 9, suit)
+    return _doc(w, h, arm,
+                S.path("M %g %g L %g %g A 9 9 0 0 0 %g %g L %g %g Z" % (
+                    jx - 9.2, y - 6, jx - 9, y, jx + 9, y, jx + 9.2, y - 6),
+                    fill=cuff, width=3.5), defs=defs)
 
 
 def hand(skin=P.SKIN):
