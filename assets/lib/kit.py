@@ -263,10 +263,11 @@ def happy(tl, ch, start, end, name="Happy", root=None):
     return tl
 
 
-def portrait(who="bride", cx=0, cy=0, scale=1.0, bust=True):
+def portrait(who="bride", cx=0, cy=0, scale=1.0, bust=True, leave_out=()):
     """The character's head (and with `bust` the shoulders) drawn from the kit's own part
     pictures, as SVG centred on the face at (cx, cy) of a y-down drawing: for adverts and
-    banners, which are pictures, not scenes."""
+    banners, which are pictures, not scenes. `leave_out` names parts not drawn ("hair", "veil"),
+    for a picture that puts its own there."""
     lay = LAYOUT[who]
     torso_y = lay["torso"][1] - lay["face"][1]
     parts = [("veil", lay["veil"], False), ("hairBack", lay["hairBack"], False),
@@ -280,7 +281,7 @@ def portrait(who="bride", cx=0, cy=0, scale=1.0, bust=True):
         parts.append(("torso", (0, torso_y), False))
     out = []
     for part, at, flip in parts:
-        if at is None or part not in PARTS[who]:
+        if at is None or part not in PARTS[who] or part in leave_out:
             continue
         svg_text, (w, h) = PARTS[who][part]()
         x, y = cx + at[0] * scale, cy - (at[1] - HEAD_Y) * scale

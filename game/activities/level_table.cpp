@@ -4,6 +4,7 @@
 
 #include "activities/GamePlayScene1st.h"
 #include "activities/GamePlaySceneHairStyling.h"
+#include "activities/GamePlaySceneHandColouring.h"
 #include "activities/GamePlaySceneHairWash.h"
 #include "activities/GamePlaySceneShopping.h"
 #include "activities/GamePlaySceneSpa.h"
@@ -102,7 +103,7 @@ const ActivityRow kRows[] = {
      .nextLevel = 6},
     {.level = 6,
      .className = "GamePlaySceneHandColouring",
-     .createScene = nullptr,
+     .createScene = &GamePlaySceneHandColouring::createScene,
      .startSound = "sounds/HairColouringstart.mp3",
      .camera = none,
      .next = {210, 870},
