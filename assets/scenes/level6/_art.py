@@ -82,10 +82,10 @@ def mixing_bowl():
 
 def fill(colour, lumps=False):
     """What lies in the mixing bowl: a flat surface of powder, water or paste."""
-    body = [S.ellipse(60, 14, 56, 10, fill=colour, width=3)]
+    body = [S.ellipse(60, 24, 56, 10, fill=colour, width=3)]
     if lumps:
-        body += [S.circle(x, y, r, fill=colour, width=2.5) for x, y, r in ((36, 10, 7), (60, 6, 9), (82, 11, 6))]
-    return _doc(120, 28, *body)
+        body += [S.circle(x, y, r, fill=colour, width=2.5) for x, y, r in ((36, 20, 7), (60, 16, 9), (82, 21, 6))]
+    return _doc(120, 40, *body)
 
 
 def powder_jar():
@@ -107,7 +107,7 @@ def water_jug():
                        fill=P.mix(P.SKY, P.WHITE, 0.4), width=4),
                 S.path("M 28 52 L 102 52 C 104 80 100 110 90 118 L 40 118 C 30 110 26 80 28 52 Z",
                        fill=P.BLUE, stroke=None, opacity=0.6),
-                S.gloss(46, 40, 6, 14))
+                S.gloss(46, 40, 6, 14), margin=8)
 
 
 def stick():

@@ -54,7 +54,7 @@ BOY_STYLES = (
 )
 
 # Canvas of each figure's pictures, in design units, and where the head's middle lies in it.
-CANVAS = {"bride": ((420, 480), (210, 200)), "groom": ((300, 300), (150, 170))}
+CANVAS = {"bride": ((420, 540), (210, 230)), "groom": ((300, 320), (150, 170))}
 
 
 def offset(who):

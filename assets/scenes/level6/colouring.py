@@ -86,8 +86,8 @@ def images(out):
     for k, colour in enumerate(H.COLOURS):
         out.image(ART + "bowl%d.png" % k, *A.colour_bowl(colour))
     kit.add_variant(out, ART + "cape.png", "bride", "torso", dress=P.LILAC, sash=P.WHITE)
-    out.image(ART + "wall.png", *A.wall())
-    out.image(ART + "counter.png", *A.counter())
+    out.image(ART + "wall.png", *A.wall(), edge="backdrop")
+    out.image(ART + "counter.png", *A.counter(), edge="backdrop")
     out.image(ART + "gridCard.png", *A.grid_card())
     out.image(ART + "pageLeft.png", *A.page_button(left=True))
     out.image(ART + "pageRight.png", *A.page_button())
@@ -96,8 +96,9 @@ def images(out):
     out.image(ART + "powderFill.png", *A.fill(A.POWDER, lumps=True))
     out.image(ART + "waterFill.png", *A.fill(P.mix(P.BLUE, P.WHITE, 0.3)))
     out.image(ART + "pasteFill.png", *A.fill(A.PASTE, lumps=True))
+    out.image(ART + "stream.png", *A.stream(), edge="strip")
     for name, draw in (("powder", A.powder_jar), ("jug", A.water_jug), ("stick", A.stick), ("brush", A.tint_brush),
-                       ("puff", A.powder_puff), ("stream", A.stream), ("air", A.air), ("dryer", A.dryer),
+                       ("puff", A.powder_puff), ("air", A.air), ("dryer", A.dryer),
                        ("sparkle", A.sparkle)):
         out.image(ART + name + ".png", *draw())
 
