@@ -24,6 +24,7 @@
 #include "frame_stats.h"
 #include "headless_loop.h"
 #include "runner.h"
+#include "stop_signals.h"
 
 namespace eng {
 
@@ -80,6 +81,7 @@ void DesktopLoop::stepFrame() {
     stats.beginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+    StopSignals::endIfAsked();
     if (director->isEnding()) return;
     director->mainLoop();
     if (director->isEnding()) return;

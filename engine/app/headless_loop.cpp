@@ -21,6 +21,7 @@
 #include "../render/renderer.h"
 #include "frame_stats.h"
 #include "runner.h"
+#include "stop_signals.h"
 
 namespace eng {
 
@@ -77,6 +78,7 @@ void HeadlessStage::awaitNetwork() {
 }
 
 void HeadlessStage::stepFrame() {
+    if (StopSignals::endIfAsked()) return;
     awaitNetwork();  // waiting for the network is not the frame's own work
     FrameStats& stats = frameStats();
     stats.beginFrame();

@@ -26,6 +26,7 @@
 #include "desktop_loop.h"
 #include "frame_stats.h"
 #include "headless_loop.h"
+#include "stop_signals.h"
 #include "viewer_app.h"
 
 namespace eng {
@@ -188,6 +189,7 @@ std::string Runner::screenList() const {
 
 int Runner::run(int argc, char** argv, AppFactory makeApp) {
     releaseFreedMemoryPromptly();
+    StopSignals::install();
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::string scriptText;
     CommandLine line = readCommandLine(args, scriptText);
