@@ -17,6 +17,10 @@ bool bannerHeightFits(int bannerHeight, int screenHeight) {
     return screenHeight <= 0 || bannerHeight <= screenHeight / kMaxBannerShare;
 }
 
+bool bannerHeightUsable(int bannerHeight, int screenHeight) {
+    return bannerHeight > 0 && bannerHeightFits(bannerHeight, screenHeight);
+}
+
 float bannerScale(int bannerHeight, int screenHeight) {
     if (screenHeight <= 0) return 1.f;
     // A height outside its share would turn the screen upside down or hide the game: keep it inside.

@@ -17,6 +17,11 @@ inline constexpr int kMaxBannerShare = 4;
 // height fits while there is no frame to measure.
 bool bannerHeightFits(int bannerHeight, int screenHeight);
 
+// Whether a stored height can make a band at all: above 0 and within its share. A stored
+// "scaleY" true beside an absent, zero, negative or oversized "adData" (a stale or edited file)
+// counts as no height known, so no banner lies over the game's buttons.
+bool bannerHeightUsable(int bannerHeight, int screenHeight);
+
 // 1 - bannerHeight / screenHeight, the height kept within the frame; 1 (no shrinking) while
 // there is no frame to measure.
 float bannerScale(int bannerHeight, int screenHeight);

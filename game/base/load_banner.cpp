@@ -5,10 +5,15 @@
 #include "bridge/ndk_helper.h"
 #include "bridge/send_message.h"
 
+namespace {
+
+bool heightKnown() { return stored::scaleY.get() && bannerHeightUsable(stored::adData.get(), deviceSceneHeight()); }
+
+}  // namespace
+
 void loadBanner::setSceneScale(eng::Layer* layer) {
-    bool heightKnown = stored::scaleY.get();
     bool allowed = stored::bannerAllowed.get();
-    if (!heightKnown) {
+    if (!heightKnown()) {
         if (allowed) {
             bannerLayer = layer;
             setScale();
@@ -23,7 +28,7 @@ void loadBanner::setSceneScale(eng::Layer* layer) {
 }
 
 void loadBanner::showBannerWhenFitted() {
-    if (stored::scaleY.get()) SendMessageWithParams("showAd", nullptr);
+    if (heightKnown()) SendMessageWithParams("showAd", nullptr);
 }
 
 void loadBanner::setScale() {

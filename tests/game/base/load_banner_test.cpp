@@ -72,6 +72,37 @@ TEST_F(LoadBannerTest, TheHostsReportLetsTheNextFitShrink) {
     EXPECT_THAT(layer->getScaleY(), FloatNear(0.9f, 1e-6f));
 }
 
+// A stale or edited file with "scaleY" true and no usable "adData" once showed the house banner
+// over the home, next and sound buttons of a screen that was not pressed down.
+TEST_F(LoadBannerTest, AStoredHeightThatMakesNoBandShowsNoBannerAndAsksAgain) {
+    setFrame(1080.f, 1920.f);
+    const struct {
+        const char* what;
+        bool stored;
+        int height;
+    } cases[] = {{"absent", false, 0}, {"zero", true, 0}, {"negative", true, -100}, {"over a quarter", true, 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        char pattern[] = "/tmp/pellavine-banner-XXXXXX";
+        std::string fresh = ::mkdtemp(pattern);
+        eng::UserDefault::getInstance()->open(fresh + "/settings.sqlite");
+        stored::scaleY.set(true);
+        if (c.stored) stored::adData.set(c.height);
+        for (bool allowed : {false, true}) {
+            stored::bannerAllowed.set(allowed);
+            sent.clear();
+            layer->setScaleY(1.f);
+            layer->setSceneScale(layer);
+            loadBanner::showBannerWhenFitted();
+            if (allowed) EXPECT_THAT(sentNames(), ElementsAre("loadAdMobBanner")) << "its height is asked for again";
+            else EXPECT_THAT(sent, IsEmpty());
+            EXPECT_EQ(layer->getScaleY(), 1.f);
+        }
+        eng::UserDefault::getInstance()->close();
+        std::filesystem::remove_all(fresh);
+    }
+}
+
 TEST(BannerScale, StaysWithinAQuarterOfTheFrame) {
     const struct {
         int banner, screen;
