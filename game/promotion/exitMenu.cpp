@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kTouchHoldSeconds = 3.0f;
 constexpr float kTouchBackSeconds = 0.5f;
+// The wait after a closing that gives the screen its touches back: a dialog opened again
+// before it ends must not have it turn them on under itself.
+constexpr int kTouchBackTag = 0x7e41;
 
 
 void send(const char* method) { SendMessageWithParams(method, nullptr); }
@@ -117,6 +120,7 @@ void exitMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
 }
 
 void exitMenu::openDialog() {
+    stopActionByTag(kTouchBackTag);
     dialog.chooseRow();
     open = true;
     send("hideAd");
@@ -131,19 +135,24 @@ void exitMenu::closeDialog(const std::string& link) {
     overlayOpen = stored::isOnLoading.get();
     fitScreenForBanner();
     if (!link.empty()) ParentalGate::openLink(link);
-    runAction(act::sequence({act::delay(kTouchBackSeconds), act::call([] { enableSceneTouch(); })}));
+    auto touchesBack = act::sequence({act::delay(kTouchBackSeconds), act::call([] { enableSceneTouch(); })});
+    touchesBack->setTag(kTouchBackTag);
+    runAction(touchesBack);
     dialog.playOut();
     if (screenMenu) screenMenu->setEnabled(true);
 }
 
 // --- touches ------------------------------------------------------------------------------------
 
+// While the dialog is open every touch is its own, the one that closes it too: the screen below
+// hears none, whatever timer of the screen's has turned its touches on meanwhile.
 bool exitMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    if (!open || busy) return false;
+    if (!open) return false;
+    if (busy) return true;
     ExitDialog::Button button = dialog.buttonAt(touch->getLocation());
     if (button == ExitDialog::Button::Yes)
         eng::Director::getInstance()->end();
     else if (button != ExitDialog::Button::None)
         closeDialog(dialog.linkOf(button));
-    return false;
+    return true;
 }

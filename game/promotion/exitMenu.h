@@ -7,8 +7,8 @@
 //   auto menu = exitMenu::createExitMenu(nullptr, this);
 //   addChild(menu, 30);
 //
-// It never claims a touch: the screen below hears every touch too, and ignores it while the
-// dialog is open because the dialog turns scene touch off.
+// It claims no touch while the dialog is closed: the screen below hears every touch then. While
+// the dialog is open it claims every touch, so nothing under the dialog answers.
 #pragma once
 
 #include <memory>

@@ -325,48 +325,55 @@ void mainAd::followNoticeLink() {
 
 // --- touches ----------------------------------------------------------------------------------------
 
+bool mainAd::coversMenu() const {
+    return dialogOpen || noticeShown || (promoPicture->isVisible() && shows(promoPicture));
+}
+
+// Whatever is up claims the touch, the one that closes it too, so the menu below never hears
+// it, whatever timer has turned the menu's touches on meanwhile.
 bool mainAd::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    if (locked) return false;
+    bool covered = coversMenu();
+    if (locked) return covered;
     eng::log::debug(kTag, "inside promotion classs touch");
     eng::Vec2 at = touch->getLocation();
     if (isSceneTouchEnable()) {
         if (shows(promoPicture) && under(promoClose, at)) {
             closePopup(false);
-            return false;
+            return true;
         }
         if (shows(promoPicture) && under(promoPicture, at)) {
             closePopup(true);
-            return false;
+            return true;
         }
         if (!dialogOpen) {
             if (thumbStrip->isVisible() && !noticeOpen && under(thumbStrip, at)) {
                 disableSceneTouch();
                 ParentalGate::openLink(storeLink(stripAppIds[thumbIndex]));
                 touchesBackAfter(kTouchBackSeconds);
-                return false;
+                return covered;
             }
             if (privacyButton->isVisible() && under(privacyButton, at)) {
                 openNotice();
-                return false;
+                return covered;
             }
             if (!privacyButton->isVisible() && (under(noticeClose, at) || under(noticeOk, at))) {
                 closeNotice();
-                return false;
+                return covered;
             }
             if (!privacyButton->isVisible() && noticeLink->isVisible() && under(noticeLink, at)) {
                 followNoticeLink();
-                return false;
+                return covered;
             }
         }
     }
-    if (!dialogOpen) return false;
+    if (!dialogOpen) return covered;
     eng::log::debug(kTag, "inside exit touch");
     ExitDialog::Button button = dialog.buttonAt(at);
     if (button == ExitDialog::Button::Yes)
         eng::Director::getInstance()->end();
     else if (button != ExitDialog::Button::None)
         closeDialogByTouch(button);
-    return false;
+    return true;
 }
 
 void mainAd::closeDialogByTouch(ExitDialog::Button button) {

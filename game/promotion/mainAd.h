@@ -7,7 +7,9 @@
 //   auto panel = mainAd::createmainAd(nullptr, this);
 //   addChild(panel, 30);
 //
-// It never claims a touch: the menu below hears every touch too.
+// It claims no touch while nothing of it is open: the menu below hears every touch then. While
+// the popup, the privacy notice or the exit dialog is up it claims every touch, so nothing
+// under them answers.
 #pragma once
 
 #include <array>
@@ -73,6 +75,8 @@ private:
     // A short wait, then the menu hears touches again (its menu too), and what comes after.
     void touchesBackAfter(float seconds, std::function<void()> then = nullptr);
     void enableScreenMenu(bool enabled);
+    // The popup, the notice or the exit dialog is on screen over the menu.
+    bool coversMenu() const;
 
     std::shared_ptr<eng::EventListenerTouchOneByOne> touchListener;
     std::shared_ptr<eng::EventListenerKeyboard> keyboardListener;
