@@ -6,6 +6,7 @@
 #include "activities/GamePlaySceneHairStyling.h"
 #include "activities/GamePlaySceneHandColouring.h"
 #include "activities/GamePlaySceneHairWash.h"
+#include "activities/GamePlaySceneHandSpa.h"
 #include "activities/GamePlaySceneShopping.h"
 #include "activities/GamePlaySceneSpa.h"
 #include "activities/GamePlayScenceMakeUp.h"
@@ -117,7 +118,7 @@ const ActivityRow kRows[] = {
      .nextLevel = 7},
     {.level = 7,
      .className = "GamePlaySceneHandSpa",
-     .createScene = nullptr,
+     .createScene = &GamePlaySceneHandSpa::createScene,
      .startSound = "sounds/handspastart.mp3",
      .camera = none,
      .next = {110, 870},

@@ -61,6 +61,7 @@ void Toolbox::use(Tool& tool) {
         tool.timeline->pause();
         tool.timeline->gotoFrameAndPause(tool.frame);
     }
+    if (tool.heldZ) tool.node->setLocalZOrder(*tool.heldZ);
     if (!tool.stayEnabled) tool.enabled = false;
     if (tool.taken) tool.taken();
     if (tool.steps) runSteps(&scene_, tool.steps());

@@ -56,7 +56,7 @@ struct Tool {
     eng::Timeline* timeline = nullptr;
     int frame = -1;
     float heldScale = 0.f, restScale = 0.f;  // 0: the scale is left as it is
-    std::optional<int> heldZ{};       // brought forward while it is used
+    std::optional<int> heldZ{};       // brought forward when it is taken (a tap tool: used)
     eng::Node* companion = nullptr; // carried along with it, and put back to its own home
     eng::Vec2 companionHome{};
     bool trail = false;             // the scene's tool trail starts at it and follows it
