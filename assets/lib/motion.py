@@ -160,21 +160,23 @@ def fly(tl, path, frames):
     return tl
 
 
-def wiggle(tl, path, start, end, turn=7, grow=1.1):
+def wiggle(tl, path, start, end, turn=7, grow=1.1, base=1):
     """A tap tool asking to be tapped: it rocks one way and the other and swells a little.
-    Ends as it began, for a loop."""
+    Ends as it began, for a loop. `base` is the scale the tool rests at."""
     m = (start + end) // 2
     tl.keys(path, "rotation", [(start, 0, "sineInOut"), (start + (m - start) // 2, -turn, "sineInOut"),
                                (m, 0, "sineInOut"), (m + (end - m) // 2, turn, "sineInOut"),
                                (end, 0)])
-    tl.keys(path, "scale", [(start, 1, "sineInOut"), (m, grow, "sineInOut"), (end, 1)])
+    tl.keys(path, "scale", [(start, base, "sineInOut"), (m, grow * base, "sineInOut"), (end, base)])
     return tl
 
 
-def bounce(tl, path, start, end, turn=6):
-    """A drag tool hopping on its spot, "pick me": squash, stretch, a tilt, back at rest."""
+def bounce(tl, path, start, end, turn=6, base=1):
+    """A drag tool hopping on its spot, "pick me": squash, stretch, a tilt, back at rest (at
+    the scale `base`)."""
     m = (start + end) // 2
-    tl.keys(path, "scale", [(start, (1, 1), "sineOut"), (start + 8, (1.1, 0.9), "sineOut"),
-                            (m, (0.95, 1.12), "sineInOut"), (end - 6, (1, 1)), (end, (1, 1))])
+    b = base
+    tl.keys(path, "scale", [(start, (b, b), "sineOut"), (start + 8, (1.1 * b, 0.9 * b), "sineOut"),
+                            (m, (0.95 * b, 1.12 * b), "sineInOut"), (end - 6, (b, b)), (end, (b, b))])
     tl.keys(path, "rotation", [(start, 0, "sineInOut"), (m, -turn, "sineInOut"), (end, 0)])
     return tl

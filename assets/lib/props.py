@@ -150,3 +150,107 @@ def sponge(color=P.SUN, w=130, h=90, bubbles=True):
     return _doc(w, h, S.rect(8, 18, w - 16, h - 24, r=22, fill=color, width=4), holes,
                 S.path("M 20 30 Q 40 24 60 28", fill="none", stroke=P.WHITE, width=5, opacity=0.6),
                 foam)
+
+
+def cream_tube(color=P.MINT, cap=P.ROSE, w=100, h=160, label="heart"):
+    """A squeezy tube of hand cream standing on its cap, its crimped end up, a sign on its
+    belly ("heart", "drop", "leaf", "star" or None)."""
+    body = "M 16 28 L 84 28 L 78 122 Q 76 132 66 132 L 34 132 Q 24 132 22 122 Z"
+    sign = {"heart": S.path(S.heart_path(50, 78, 13), fill=P.ROSE, width=2.5),
+            "drop": S.path("M 50 60 C 57 72 61 78 61 84 C 61 91 55 94 50 94 C 45 94 39 91 39 84 "
+                           "C 39 78 43 72 50 60 Z", fill=P.BLUE, width=2.5),
+            "leaf": S.path("M 38 90 C 38 70 52 62 62 64 C 62 82 52 92 38 90 Z", fill=P.LEAF, width=2.5),
+            "star": S.polygon(S.star_points(50, 80, 14, 6), fill=P.SUN, width=2.5),
+            None: ""}[label]
+    crimp = "".join(S.path("M %g 14 L %g 26" % (x, x), fill="none", width=2.5) for x in (26, 38, 50, 62, 74))
+    return _doc(w, h,
+                S.rect(12, 8, w - 24, 22, r=4, fill=P.darker(color, 0.1), width=4), crimp,
+                S.path(body, fill=color, width=4),
+                S.rect(32, 130, 36, 22, r=6, fill=cap, width=4),
+                S.rect(28, 56, 44, 46, r=12, fill=P.WHITE, width=3) if label else "",
+                sign,
+                S.path("M 26 40 L 30 118", fill="none", stroke=P.WHITE, width=6, opacity=0.55))
+
+
+def _turned(w, h, angle, *shapes):
+    """Shapes drawn in a w x h space, turned by angle degrees inside a square canvas that holds
+    them whole (angle 0: the w x h canvas itself)."""
+    if not angle:
+        return _doc(w, h, *shapes)
+    side = round((w * w + h * h) ** 0.5)
+    return _doc(side, side, S.group(*shapes, transform="translate(%g %g) rotate(%g %g %g)" % (
+        (side - w) / 2, (side - h) / 2, angle, w / 2, h / 2)))
+
+
+def nail_clipper(color=P.GREY, w=150, h=80, open_=False, angle=0):
+    """A nail clipper lying on its side, its cutting edge to the left, the lever on top (lifted
+    a little when `open_`); `angle` turns it in a square canvas."""
+    dark = P.darker(color, 0.2)
+    lift = 10 if open_ else 0
+    return _turned(w, h, angle,
+                S.path("M 14 46 Q 10 40 18 36 L 128 30 Q 142 32 142 44 Q 142 56 128 58 L 18 54 "
+                       "Q 10 52 14 46 Z", fill=color, width=4),
+                S.path("M 14 46 L 40 46", fill="none", stroke=P.OUTLINE, width=3),
+                S.circle(118, 44, 6, fill=dark, width=3),
+                S.path("M 118 38 L %g %g Q %g %g %g %g L 30 %g" % (60, 22 - lift, 30, 18 - lift, 28,
+                                                                    24 - lift, 30 - lift),
+                       fill="none", stroke=P.OUTLINE, width=12),
+                S.path("M 118 38 L %g %g Q %g %g %g %g L 30 %g" % (60, 22 - lift, 30, 18 - lift, 28,
+                                                                    24 - lift, 30 - lift),
+                       fill="none", stroke=P.lighter(color, 0.35), width=6),
+                S.gloss(80, 38, 30, 3, opacity=0.6))
+
+
+def nail_file(color=P.ROSE, grit=P.BLUSH, w=160, h=50, angle=0):
+    """A nail file: a long rounded emery board, its rough middle dotted; `angle` turns it."""
+    dots = "".join(S.circle(36 + 9 * i, 20 + 10 * (i % 2), 1.8, fill=P.darker(grit, 0.25), stroke=None)
+                   for i in range(11))
+    return _turned(w, h, angle,
+                S.rect(8, 10, w - 16, h - 20, r=(h - 20) / 2, fill=color, width=4),
+                S.rect(26, 15, w - 52, h - 30, r=(h - 30) / 2, fill=grit, stroke=None),
+                dots,
+                S.path("M 22 16 L %g 14" % (w - 24), fill="none", stroke=P.WHITE, width=3, opacity=0.6))
+
+
+def polish_bottle(color=P.ROSE, cap=P.OUTLINE, w=80, h=120):
+    """A little bottle of nail polish: a round glass belly full of the colour, a tall cap."""
+    return _doc(w, h,
+                S.rect(28, 6, 24, 46, r=6, fill=cap, width=3),
+                S.rect(24, 44, 32, 12, r=3, fill=P.lighter(cap, 0.4), width=3),
+                S.path("M 22 54 L 58 54 Q 72 58 72 84 Q 72 112 40 112 Q 8 112 8 84 Q 8 58 22 54 Z",
+                       fill=color, width=4),
+                S.ellipse(28, 74, 6, 12, fill=P.WHITE, stroke=None, opacity=0.6),
+                S.circle(54, 96, 4, fill=P.WHITE, stroke=None, opacity=0.5))
+
+
+def clock(face=P.WHITE, rim=P.SKY, w=120, h=120, hands=True):
+    """A round alarm clock (two bells, little feet); `hands` draws its hands at ten past two,
+    leave them out to turn a hand of your own on it."""
+    cx, cy, r = w / 2, h / 2 + 4, w / 2 - 18
+    ticks = "".join(S.circle(cx + (r - 9) * dx, cy + (r - 9) * dy, 2.4, fill=P.OUTLINE, stroke=None)
+                    for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)))
+    return _doc(w, h,
+                S.circle(cx - r * 0.7, cy - r * 0.85, 11, fill=rim, width=3.5),
+                S.circle(cx + r * 0.7, cy - r * 0.85, 11, fill=rim, width=3.5),
+                S.path("M %g %g L %g %g M %g %g L %g %g" % (cx - r * 0.6, cy + r * 0.8, cx - r * 0.8, h - 4,
+                                                            cx + r * 0.6, cy + r * 0.8, cx + r * 0.8, h - 4),
+                       fill="none", width=5),
+                S.circle(cx, cy, r + 6, fill=rim, width=4),
+                S.circle(cx, cy, r - 2, fill=face, width=3),
+                ticks,
+                S.path("M %g %g L %g %g L %g %g" % (cx, cy - r * 0.55, cx, cy, cx + r * 0.45, cy + r * 0.1),
+                       fill="none", width=4) if hands else "",
+                S.circle(cx, cy, 4, fill=P.OUTLINE, stroke=None))
+
+
+
+def polish_brush(cap=P.OUTLINE, tip=P.GREY, w=50, h=150):
+    """The brush of a polish bottle standing on its tip: the tall cap it is held by, a thin stem
+    and a soft pointed tip (in the colour it carries)."""
+    return _doc(w, h,
+                S.rect(12, 6, 26, 56, r=7, fill=cap, width=3),
+                S.rect(9, 56, 32, 12, r=4, fill=P.lighter(cap, 0.4), width=3),
+                S.rect(21, 66, 8, 50, r=3, fill=P.GREY, width=3),
+                S.path("M 14 112 Q 14 102 25 102 Q 36 102 36 112 Q 34 132 25 144 Q 16 132 14 112 Z",
+                       fill=tip, width=3),
+                S.path("M 18 16 L 18 52", fill="none", stroke=P.WHITE, width=4, opacity=0.5))
