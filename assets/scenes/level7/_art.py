@@ -204,7 +204,7 @@ def fishbowl():
 
 
 def fish(color=P.CORAL):
-    return _doc(52, 34, S.path("M 36 17 L 50 6 L 50 28 Z", fill=color, width=3),
+    return _doc(56, 36, S.path("M 36 17 L 50 6 L 50 28 Z", fill=color, width=3),
                 S.ellipse(22, 17, 18, 12, fill=color, width=3), S.circle(13, 14, 2.6, fill=P.OUTLINE, stroke=None))
 
 

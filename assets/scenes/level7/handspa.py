@@ -369,7 +369,7 @@ def images(out):
     kit.add_art(out)
     kit.add_variant(out, ART + "robe.png", "bride", "torso", dress=A.ROBE, sash=P.WHITE)
     for name, draw in (("hand", A.hand), ("cream", A.cream), ("wet", A.wet), ("oldPolish", A.old_polish),
-                       ("tip", A.long_tip), ("rough", A.rough_edge), ("sleeve", A.sleeve), ("table", A.table),
+                       ("tip", A.long_tip), ("rough", A.rough_edge), ("sleeve", A.sleeve),
                        ("towelSpread", A.towel_spread), ("shelf", A.tool_shelf), ("fishbowl", A.fishbowl),
                        ("fish", A.fish), ("bubble", A.bubble), ("soakBowl", A.soak_bowl), ("ripple", A.ripple),
                        ("clockHand", A.clock_hand), ("colourCard", A.colour_card), ("spray", A.spray),
@@ -377,7 +377,8 @@ def images(out):
                        ("cottonWet", A.cotton_wet)):
         out.image(ART + name + ".png", *draw())
     out.image(ART + "smallBubble.png", *A.bubble(6))
-    out.image(ART + "wall.png", *A.wall())
+    out.image(ART + "wall.png", *A.wall(), edge="backdrop")
+    out.image(ART + "table.png", *A.table(), edge="backdrop")
     for k, colour in enumerate(A.POLISH, start=1):
         out.image("HandSpa/%d.png" % k, *A.polish(colour))
         out.image(ART + "bottle%d.png" % k, *props.polish_bottle(colour))
