@@ -4,6 +4,11 @@ launch and from every screen, in every host mode, over a range of seeds, several
 
   tools/monkey.py                                  the short campaign CI runs
   tools/monkey.py --seeds 1-400 --events 3000      a long one (about 1,000,000 events)
+  tools/monkey.py --hostile ...                    each run on a stale or edited settings file
+
+With --hostile, each run's data folder is first given a stored-settings profile (picked by the
+seed) such as a stale or edited file would hold: banner flags without a usable height, a progress
+pointer out of range, values of the wrong type, odd promotion texts.
 
 A run that crashes, reports a sanitizer error, hangs (no progress in --timeout seconds), logs an
 error, or gets stuck is a fault: its record (a script of every touch) is shrunk to the shortest
@@ -43,6 +48,22 @@ def seeds_from(text):
 
 
 EXTRA = []  # --game-args
+
+# Stored settings as a stale or edited file holds them (KEY TYPE VALUE); profile 0 is a fresh
+# install. A run's profile is its seed modulo their number.
+HOSTILE = [
+    [],
+    ["scaleY bool true", "adData int 0", "bannerAllowed bool true"],
+    ["scaleY bool true", "adData int 99999", "HandPointerPosition int 99999"],
+    ["scaleY bool true", "adData int -100", "HandPointerPosition int -7", "soundState string loud",
+     "touchState int 3"],
+    ["useCase int 9", "load int 0", "show int -3", "isOnLoading bool true", "isOnMain string yes",
+     "rulesMetaResponce string |||", "rulesExitMetaResponce string <ids>,,</ids><img></img>",
+     "exitImagePath string /nonexistent/exit.png", "downloadExitImageComplete bool true",
+     "adImagePath string ../../etc/passwd", "downloadAdImageComplete bool true"],
+    ["HandPointerPosition string 3", "adData string 100", "scaleY int 1", "load int -1", "show int 1000"],
+]
+HOSTILE_ON = [False]  # --hostile
 
 
 def base_command(binary, start, mode, data_dir):
@@ -102,11 +123,33 @@ def same_fault(fault, other):
     return True
 
 
-def replay(binary, start, mode, lines, timeout, work):
+def profile_of(seed):
+    return HOSTILE[seed % len(HOSTILE)] if HOSTILE_ON[0] else []
+
+
+def seed_settings(binary, data_dir, seed, timeout):
+    """Writes the seed's hostile profile into the data folder's stored settings, with a run of
+    its own before the monkey's; True when there is nothing to write or it was written."""
+    profile = profile_of(seed)
+    if not profile:
+        return True
+    os.makedirs(data_dir, exist_ok=True)
+    script = os.path.join(data_dir, "hostile.pvs")
+    with open(script, "w") as f:
+        f.write("".join("set %s\n" % line for line in profile))
+    done = subprocess.run([binary, "--headless", "--host-mode", "silent", "--data-dir", data_dir,
+                           "--start", "MainMenu", "--script", script] + EXTRA,
+                          capture_output=True, text=True, timeout=timeout, env=environment(), errors="replace")
+    os.unlink(script)
+    return done.returncode == 0
+
+
+def replay(binary, start, mode, lines, timeout, work, seed):
     fd, script = tempfile.mkstemp(suffix=".pvs", dir=work)
     with os.fdopen(fd, "w") as f:
         f.write("".join(lines))
     data_dir = tempfile.mkdtemp(dir=work)
+    seed_settings(binary, data_dir, seed, timeout)
     command = base_command(binary, start, mode, data_dir) + ["--script", script, "--watch"]
     returncode, stderr, timed_out = run(command, timeout, work)
     shutil.rmtree(data_dir, ignore_errors=True)
@@ -114,17 +157,17 @@ def replay(binary, start, mode, lines, timeout, work):
     return classify(returncode, stderr, timed_out)
 
 
-def shrink(binary, start, mode, lines, fault, timeout, work, budget_seconds):
+def shrink(binary, start, mode, lines, fault, timeout, work, budget_seconds, seed):
     """Delta debugging over the record's lines: drop ever smaller chunks while it still fails."""
     deadline = time.monotonic() + budget_seconds
-    if not same_fault(fault, replay(binary, start, mode, lines, timeout, work)):
+    if not same_fault(fault, replay(binary, start, mode, lines, timeout, work, seed)):
         return lines, False
     chunk = max(1, len(lines) // 2)
     while chunk >= 1 and time.monotonic() < deadline:
         i, cut = 0, False
         while i < len(lines) and time.monotonic() < deadline:
             candidate = lines[:i] + lines[i + chunk:]
-            if candidate and same_fault(fault, replay(binary, start, mode, candidate, timeout, work)):
+            if candidate and same_fault(fault, replay(binary, start, mode, candidate, timeout, work, seed)):
                 lines, cut = candidate, True
             else:
                 i += chunk
@@ -136,6 +179,10 @@ def shrink(binary, start, mode, lines, fault, timeout, work, budget_seconds):
 def one_run(args, start, mode, seed):
     work = tempfile.mkdtemp(prefix="pellavine-monkey-")
     record = os.path.join(work, "record.pvs")
+    if not seed_settings(args.binary, os.path.join(work, "data"), seed, args.timeout):
+        fault = ("failed", "the hostile settings could not be written")
+        shutil.rmtree(work, ignore_errors=True)
+        return {"start": start, "mode": mode, "seed": seed, "events": 0, "fault": fault, "dir": "-"}
     command = base_command(args.binary, start, mode, os.path.join(work, "data")) + [
         "--monkey", str(seed), "--events", str(args.events), "--record", record]
     returncode, stderr, timed_out = run(command, args.timeout, work)
@@ -162,11 +209,13 @@ def keep_fault(args, start, mode, seed, command, stderr, record, fault, work):
         shutil.copy(record, os.path.join(out, "record.pvs"))
         with open(record) as f:
             lines = [line for line in f if line.strip() and not line.startswith("#")]
-    shrunk, replayed = shrink(args.binary, start, mode, lines, fault, args.timeout, work, args.shrink_seconds)
+    shrunk, replayed = shrink(args.binary, start, mode, lines, fault, args.timeout, work, args.shrink_seconds, seed)
     with open(os.path.join(out, "shrunk.pvs"), "w") as f:
         f.write("# %s: %s\n" % fault)
         f.write("# monkey seed %d, start %s, host mode %s%s\n" % (
             seed, start, mode, "" if replayed else " (the replay did not fail the same way: not shrunk)"))
+        for line in profile_of(seed):
+            f.write("# stored before the run: set %s\n" % line)
         f.writelines(shrunk)
     replay_command = base_command(args.binary, start, mode, "DATA") + [
         "--script", os.path.join(out, "shrunk.pvs"), "--watch"]
@@ -187,7 +236,9 @@ def main():
     parser.add_argument("--shrink-seconds", type=float, default=300, help="time to shrink one fault")
     parser.add_argument("--out", default=os.path.join(ROOT, "build-monkey"))
     parser.add_argument("--game-args", default="", help="more flags for the game, as one string")
+    parser.add_argument("--hostile", action="store_true", help="hostile stored settings before each run")
     args = parser.parse_args()
+    HOSTILE_ON[0] = args.hostile
     args.binary = os.path.abspath(args.binary)
     EXTRA.extend(args.game_args.split())
 
@@ -210,7 +261,7 @@ def main():
     print("monkey campaign: %d runs, %d events, %d faults, %.0f s" % (
         len(runs), sum(events.values()), len(faults), time.monotonic() - began))
     for start in starts:
-        print("  %-24s %s" % (start, "  ".join("%s %d" % (mode, events[(start, mode)])
+        print("  %-28s %s" % (start, "  ".join("%s %d" % (mode, events[(start, mode)])
                                                for mode in args.modes.split(","))))
     return 1 if faults else 0
 
