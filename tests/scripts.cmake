@@ -191,3 +191,6 @@ endfunction()
 # The lips, the eyes and the left cheek of the made-up bride.
 pellavine_photo_check(level8_makeup level8_2_before_photo.png level8_1_start.png
                       232,420,292,452 140,480,380,580 110,440,170,476)
+# The gown's hem, the left earring and the bouquet of the dressed bride.
+pellavine_photo_check(level9_dressup level9_2_before_photo.png level9_1_start.png
+                      260,140,550,200 255,560,290,640 260,300,360,400)

@@ -9,6 +9,7 @@
 #include "activities/GamePlaySceneHandSpa.h"
 #include "activities/GamePlaySceneShopping.h"
 #include "activities/GamePlaySceneSpa.h"
+#include "activities/GamePlayScenceDressUp.h"
 #include "activities/GamePlayScenceMakeUp.h"
 
 namespace {
@@ -146,7 +147,7 @@ const ActivityRow kRows[] = {
      .nextLevel = 9},
     {.level = 9,
      .className = "GamePlayScenceDressUp",
-     .createScene = nullptr,
+     .createScene = &GamePlayScenceDressUp::createScene,
      .startSound = "sounds/dressUpstart.mp3",
      .camera = Vec2{110, 880},
      .next = {180, 880},
