@@ -113,19 +113,16 @@ def build_back(out):
     r.add(sprite("curtainLeft", "level5/curtainLeft.png", position=(-60, 968), anchor=(0, 1), z=2))
     r.add(sprite("curtainRight", "level5/curtainRight.png", position=(700, 968), anchor=(1, 1), z=2))
     r.add(sprite("valance", "level5/valance.png", position=(320, 900), z=3))
-    tl.animation("CurtinMove", 0, 120)
-    for name, sign in (("curtainLeft", 1), ("curtainRight", -1)):
-        tl.keys(name, "rotation", [(0, 0, "sineInOut"), (60, sign * 1.6, "sineInOut"), (120, 0)])
-        tl.keys(name, "scale", [(0, (1, 1), "sineInOut"), (60, (0.96, 1), "sineInOut"), (120, (1, 1))])
+    M.sway_curtains(tl, 0, 120)
     out.scene("scenes/HairColouringBack.csb", sc)
 
 
 # --- the figures -----------------------------------------------------------------------------------------
 
-def hair_sprites(who, names, first, at):
+def hair_sprites(names, plain, coloured, at):
     """The plain hair (opaque) and the coloured hair over it (transparent until brushed)."""
-    return [sprite(names[0], first, position=at, scale=1 / H.PIXELS, z=0),
-            sprite(names[1], first, position=at, scale=1 / H.PIXELS, opacity=0, z=1)]
+    return [sprite(names[0], plain, position=at, scale=1 / H.PIXELS, z=0),
+            sprite(names[1], coloured, position=at, scale=1 / H.PIXELS, opacity=0, z=1)]
 
 
 def figure_file(out, who, file, ch, hair_bone, hair_names):
@@ -163,14 +160,15 @@ def figure_file(out, who, file, ch, hair_bone, hair_names):
 def girl_figure():
     at = H.offset("bride")
     return kit.bride("Girl", costume={"veil": None, "hairBack": None, "hair": None, "torso": ART + "cape.png"},
-                     extras={"hairBone": hair_sprites("bride", ("Hair", "ColourHair"), girl_picture(5, "1"), at),
+                     extras={"hairBone": hair_sprites(("Hair", "ColourHair"), girl_picture(5, "1"), girl_picture(5, "1"), at),
                              "faceBone": [kit.closed_eyes("bride", "closedEyes")]})
 
 
 def boy_figure():
     at = H.offset("groom")
+    # his first style carries its colour even when Done is pressed before any choice
     return kit.groom("Boy", costume={"hair": None}, rename={"hairBone": "HairBone"},
-                     extras={"HairBone": hair_sprites("groom", ("Hair1", "Hair2"), boy_picture(1, False), at),
+                     extras={"HairBone": hair_sprites(("Hair1", "Hair2"), boy_picture(1, False), boy_picture(1, True), at),
                              "faceBone": [kit.closed_eyes("groom", "closedEyes")]})
 
 
