@@ -393,12 +393,21 @@ def thumbnail(category, n):
     elif category == 1:
         art = _in_thumb(_bag_body(*spec), (0, -36), 1.15)
     elif category == 2:
-        art = _in_thumb(_sash_body(*spec), (0, 15), 0.7)
+        kind, _ = spec
+        on_shoulders = kind in ("capelet", "pearls", "boa", "collar")
+        art = _in_thumb(_sash_body(*spec), (0, 60) if on_shoulders else (0, -14), 0.75 if on_shoulders else 1.1)
     elif category == 3:
         one = _earring_body(*spec)
         art = "".join(S.group(one, transform="translate(%g 30) scale(1.3)" % x) for x in (THUMB / 2 - 22, THUMB / 2 + 22))
     else:
-        art = _in_thumb(_arm_body(*spec), (0, -58), 0.78)
+        kind, _ = spec
+        if kind == "bouquet":
+            art = _in_thumb(_arm_body(*spec), (0, -58), 0.78)
+        elif kind in ("glove", "lace"):
+            art = _in_thumb(_arm_body(*spec), (0, -40), 1.15)
+        else:  # on a wrist, so that a bracelet reads as one
+            wrist = S.rect(-11, -66, 22, 44, r=10, fill=P.SKIN, width=3)
+            art = _in_thumb(wrist + _arm_body(*spec), (0, -44), 2.2)
     return Wd.thumb_card(THUMB, TINTS[category], art)
 
 
