@@ -46,7 +46,10 @@ HOSTILE = {
     "million-bars": "the promotion text carries a million \"|\"",
     "late-exit-failure": "no thumbnail, and the exit picture fails (404) after the promotion "
                          "picture has arrived",
+    "slow-texts-later": "each text answers at once when first asked, then holds every later "
+                        "request for it %d s in silence" % 20,
 }
+SLOW_SECONDS = 20
 
 
 def promotion_text(base, kind, switches=("on", "off")):
@@ -108,9 +111,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except OSError:
             pass  # the game hung up, as it should
 
+    def hold(self, seconds):
+        """Silence for that long, or until the server stops."""
+        end = time.monotonic() + seconds
+        while not self.server.stopping and time.monotonic() < end:
+            time.sleep(0.05)
+
     def do_GET(self):
         s = self.server
         kind = s.hostile
+        if kind == "slow-texts-later" and self.path in (TEXT_PATH, EXIT_PATH) and s.asked_before(self.path):
+            self.hold(SLOW_SECONDS)
         if self.path == TEXT_PATH:
             if kind == "endless-text":
                 return self.endless()
@@ -174,6 +185,13 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
         self.stopping = False
         self._giant = None
         self._lock = threading.Lock()
+        self._asked = set()
+
+    def asked_before(self, path):
+        with self._lock:
+            seen = path in self._asked
+            self._asked.add(path)
+            return seen
 
     def handle_error(self, request, client_address):
         # A game that hangs up mid-answer (as it must on a hostile answer) is no fault here.

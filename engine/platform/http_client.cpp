@@ -82,7 +82,8 @@ void HttpClient::send(HttpRequest request) {
     ++shared->pending;
 
     CURL* easy = newWebTransfer(exchange->request.url, static_cast<long>(impl_->connectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(impl_->readTimeout));
+    int whole = exchange->request.wholeSeconds > 0 ? exchange->request.wholeSeconds : int(impl_->readTimeout);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(whole));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(exchange->maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, exchange.get());

@@ -26,6 +26,7 @@ struct HttpRequest {
     std::string tag;
     std::function<void(const HttpResponse&)> callback;
     size_t maxBodyBytes = 0;  // 0: the client's cap
+    int wholeSeconds = 0;     // the whole request, connecting included; 0: the client's read timeout
 };
 
 class HttpClient {

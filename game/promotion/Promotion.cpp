@@ -19,6 +19,9 @@ constexpr const char* kExitFeedPath = "/vexa_extra/universal/back_exit.xml";
 constexpr const char* kPromotionTextPath = "/vexa_extra/universal/start_universal_portrait.txt";
 constexpr const char* kRequestTag = "Get Response";
 constexpr int kConnectSeconds = 4;
+// A promotion text is a few hundred bytes: one that has not come whole in this time is not
+// coming, and a screen that waits on it (the exit dialog's apps) must not wait a minute.
+constexpr int kTextWholeSeconds = 5;
 constexpr size_t kMaxBytes = 4u * 1024u * 1024u;
 constexpr int kMaxPictureSide = 2048;
 // A download lands under this name and takes the picture's own only once it has been checked.
@@ -112,7 +115,8 @@ void fetchFrom(const std::string& url, Promotion::Answer answer) {
     client->send({.url = url,
                   .tag = kRequestTag,
                   .callback = [answer](const eng::HttpResponse& response) { answer(&response); },
-                  .maxBodyBytes = kMaxBytes});
+                  .maxBodyBytes = kMaxBytes,
+                  .wholeSeconds = kTextWholeSeconds});
 }
 }  // namespace
 

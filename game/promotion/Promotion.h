@@ -31,8 +31,9 @@ public:
     static void useServer(const std::string& address);
     static std::string exitFeedUrl();       // "" without a server
     static std::string promotionTextUrl();  // "" without a server
-    // A GET of either text as every reader sends it (tagged "Get Response", 4 s to connect, 4 MiB
-    // at most); without a server the answer is none at once, as with no network.
+    // A GET of either text as every reader sends it (tagged "Get Response", 4 s to connect, 5 s
+    // for the whole, 4 MiB at most); without a server the answer is none at once, as with no
+    // network.
     using Answer = std::function<void(const eng::HttpResponse* response)>;
     static void fetchExitFeed(Answer answer);
     static void fetchPromotionText(Answer answer);

@@ -47,6 +47,8 @@ bool exitMenu::init(eng::Menu* menu, eng::Layer* layer) {
     exitPictureReady = stored::downloadExitImageComplete.get();
 
     touchListener = listenForTouches(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
+    // The back key answers from the first frame, whatever the exit feed is doing.
+    listenForBackKey();
 
     Promotion::instance()->callForLinks();
 
@@ -93,19 +95,22 @@ void exitMenu::listenForBackKey() {
 void exitMenu::loadDefault() {
     busy = false;
     open = false;
-    listenForBackKey();
     dialog.buildPlain(this);
 }
 
+// One answer only. A plain dialog that the back key had to build while the feed was on its way
+// gives way to the one with apps, unless it is open.
 void exitMenu::onHttpRequestCompleted(const eng::HttpResponse* response) {
-    if (dialog.isBuilt()) return;  // one dialog only, whatever answers later
+    if (answered) return;
+    answered = true;
     if (!response || response->status != 200 || !exitPictureReady) {
-        loadDefault();
+        if (!dialog.isBuilt()) loadDefault();
         return;
     }
+    if (open) return;
+    dialog.remove();
     busy = false;
     open = false;
-    listenForBackKey();
     dialog.buildWithApps(this);
 }
 
@@ -121,6 +126,7 @@ void exitMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
 
 void exitMenu::openDialog() {
     stopActionByTag(kTouchBackTag);
+    if (!dialog.isBuilt()) loadDefault();  // the feed is slow: the plain one, at once
     dialog.chooseRow();
     open = true;
     send("hideAd");

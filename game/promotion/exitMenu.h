@@ -66,5 +66,6 @@ private:
     bool overlayOpen = false;
     bool exitPictureReady = false;
     bool busy = true;
+    bool answered = false;  // the exit feed's answer has come
     ExitDialog dialog;
 };

@@ -86,6 +86,11 @@ void ExitDialog::buildWithApps(eng::Node* parent) {
     showRow();
 }
 
+void ExitDialog::remove() {
+    if (root) root->removeFromParent();
+    *this = ExitDialog();
+}
+
 void ExitDialog::chooseRow() {
     if (!showsApps()) return;
     row = gameRandom().uniformInt(0, 1);

@@ -33,6 +33,8 @@ public:
     // plain content when no exit picture is stored.
     void buildWithApps(eng::Node* parent);
     bool isBuilt() const { return root != nullptr; }
+    // Takes the dialog off its parent, to be built again.
+    void remove();
     bool showsApps() const { return appIcon0 != nullptr; }
 
     // A random row of the exit picture for the two icons (top: ids 0 and 1, bottom: 2 and 3).

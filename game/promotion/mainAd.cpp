@@ -77,6 +77,8 @@ bool mainAd::init(eng::Menu* menu, eng::Layer* layer) {
     thumbReady = stored::downloadThumbImageComplete.get();
 
     touchListener = listenForTouches(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
+    // The back key answers from the first frame, whatever the exit feed is doing.
+    listenForBackKey();
     stored::isAdShowing.set(false);
     secondBackClose = true;
     switchA = false;
@@ -233,24 +235,27 @@ void mainAd::loadDefault2() {
     secondBackClose = false;
     locked = false;
     dialogOpen = false;
-    listenForBackKey();
-    dialog.buildPlain(this);
+    if (!dialog.isBuilt()) dialog.buildPlain(this);
     privacyButton->setVisible(true);
     setScaleY(1.f);
     stored::isAdShowing.set(false);
     noticeOpen = false;
 }
 
+// One answer only. A plain dialog that the back key had to build while the feed was on its way
+// gives way to the one with apps, unless it is open.
 void mainAd::onHttpRequestCompleted2(const eng::HttpResponse* response) {
-    if (dialog.isBuilt()) return;
+    if (feedAnswered) return;
+    feedAnswered = true;
     if (!response || response->status != 200 || !exitPictureReady) {
         loadDefault2();
         return;
     }
-    dialog.buildWithApps(this);
     locked = false;
+    if (dialogOpen) return;
+    dialog.remove();
+    dialog.buildWithApps(this);
     dialogOpen = false;
-    listenForBackKey();
 }
 
 // --- the popup and the notice ---------------------------------------------------------------------
@@ -415,6 +420,7 @@ void mainAd::onKeyReleased(eng::KeyCode key, eng::Event*) {
 
 // A back press while the notice counts as open only closes the notice.
 void mainAd::openDialog() {
+    if (!dialog.isBuilt()) dialog.buildPlain(this);  // the feed is slow: the plain one, at once
     dialog.chooseRow();
     if (!noticeOpen) {
         dialog.playIn();

@@ -108,7 +108,8 @@ private:
     bool dialogOpen = false;
     bool firstBackClose = false;
     bool secondBackClose = true;
-    bool noticeShown = false;
-    bool textAnswered = false;  // the notice is on screen (its in-animation played last)
+    bool noticeShown = false;  // the notice is on screen (its in-animation played last)
+    bool textAnswered = false;
+    bool feedAnswered = false;  // the exit feed's answer has come
     ExitDialog dialog;
 };

@@ -1,6 +1,5 @@
 #include "engine/platform/http_client.h"
 
-#include <chrono>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -35,7 +34,7 @@ protected:
 
     // Sends a GET and steps frames until its answer arrives.
     std::optional<HttpResponse> fetch(const std::string& url, int* framesWhileWaiting = nullptr,
-                                      size_t maxBodyBytes = 0) {
+                                      size_t maxBodyBytes = 0, int wholeSeconds = 0) {
         std::optional<HttpResponse> answer;
         std::thread::id mainThread = std::this_thread::get_id();
         HttpClient::getInstance()->send({url, "Get Response",
@@ -43,7 +42,7 @@ protected:
                                              EXPECT_EQ(std::this_thread::get_id(), mainThread);
                                              answer = r;
                                          },
-                                         maxBodyBytes});
+                                         maxBodyBytes, wholeSeconds});
         int frames = 0;
         test::stepUntil([&] { return answer || (++frames, false); });
         if (framesWhileWaiting) *framesWhileWaiting = frames;
@@ -137,6 +136,14 @@ TEST_F(HttpClientTest, ASilentServerTimesOutWhileFramesKeepRunning) {
     EXPECT_NE(answer->error.find("timed out"), std::string::npos) << answer->error;
     EXPECT_EQ(server.requestsHeld(), 1);
     EXPECT_GT(frames, 30) << "the frame loop must run while the request waits";
+}
+
+TEST_F(HttpClientTest, ARequestsOwnWholeLimitEndsItBeforeTheClientsReadTimeout) {
+    ASSERT_EQ(HttpClient::getInstance()->getTimeoutForRead(), 60);
+    auto answer = fetch(server.url("/silent"), nullptr, 0, 1);
+    ASSERT_TRUE(answer) << "no answer within the 10 s the test waits";
+    EXPECT_EQ(answer->status, 0);
+    EXPECT_NE(answer->error.find("timed out"), std::string::npos) << answer->error;
 }
 
 TEST_F(HttpClientTest, ShuttingDownDropsEveryPendingAnswer) {

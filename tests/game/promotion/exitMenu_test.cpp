@@ -5,6 +5,11 @@
 
 #include <string>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "base/stored_settings.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
@@ -24,24 +29,46 @@ namespace {
 constexpr const char* kFeed =
     "<ids>app.topLeft,app.topRight,app.bottomLeft,app.bottomRight</ids><img>http://x/exit.png</img>";
 
+// A port on 127.0.0.1 that takes connections and never says a word: a request there waits
+// until its own time limit.
+class SilentPort {
+public:
+    SilentPort() {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&at), size) == 0 && listen(fd, 8) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) == 0)
+            port = ntohs(at.sin_port);
+    }
+    ~SilentPort() { close(fd); }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    int fd = -1;
+    int port = 0;
+};
+
 // An exit menu over a bare screen layer, with the back key and taps as a child gives them.
 class ExitMenuTest : public FrameTest {
 protected:
-    exitMenu* openOver(bool withPicture) {
+    exitMenu* openOver(bool withPicture, bool feedAnswers = true) {
         stored::downloadExitImageComplete.set(withPicture);
         stored::exitImagePath.set(withPicture ? std::string(PELLAVINE_ASSET_DIR) + "/promoserver/exitImage.png"
                                               : "NULL");
         stored::rulesExitMetaResponce.set(kFeed);
         // A server nobody listens on: the exit menu's own request fails later, and is ignored
         // once the answer given here has built the dialog.
-        Promotion::useServer(withPicture ? "http://127.0.0.1:1" : "");
+        Promotion::useServer(!withPicture ? "" : feedAnswers ? "http://127.0.0.1:1" : silent.url());
         auto screen = std::make_shared<eng::Layer>();
         screen->setName("screen");
         eng::Layer* layer = putOnStage(screen);
         auto made = exitMenu::createExitMenu(nullptr, layer);
         menu = made.get();
         layer->addChild(made, 30);
-        if (withPicture) {
+        if (withPicture && feedAnswers) {
             eng::HttpResponse ok;
             ok.status = 200;
             menu->onHttpRequestCompleted(&ok);
@@ -68,6 +95,7 @@ protected:
     std::vector<std::string> links() const { return eventsOf("url", "url"); }
 
     exitMenu* menu = nullptr;
+    SilentPort silent;
     WithoutParentalGate noGate;  // the gate has tests of its own
 };
 
@@ -102,6 +130,22 @@ TEST_F(ExitMenuTest, OnlyTheBackKeyOpensItAndATapOnYesWhileClosedDoesNothing) {
     EXPECT_TRUE(menu->isOpen());
     tapOn("yes");
     EXPECT_TRUE(director()->isEnding());
+}
+
+TEST_F(ExitMenuTest, TheBackKeyAnswersAtOnceWhileTheExitFeedIsOnItsWay) {
+    openOver(true, false);
+    back();
+    ASSERT_TRUE(menu->isOpen()) << "the plain dialog, at once";
+    EXPECT_FALSE(menu->showsApps());
+    back();
+    EXPECT_FALSE(menu->isOpen());
+    eng::HttpResponse ok;
+    ok.status = 200;
+    menu->onHttpRequestCompleted(&ok);
+    EXPECT_TRUE(menu->showsApps()) << "the feed has come: the next opening shows the apps";
+    back();
+    EXPECT_TRUE(menu->isOpen());
+    EXPECT_EQ(menu->getChildrenCount(), 1u) << "the plain dialog has gone";
 }
 
 TEST_F(ExitMenuTest, AnAppIconOpensTheIdOfTheCellItShows) {

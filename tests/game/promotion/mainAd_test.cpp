@@ -113,6 +113,23 @@ protected:
     WithoutParentalGate noGate;  // the gate has tests of its own
 };
 
+TEST_F(MainAdTest, TheBackKeyAnswersAtOnceWhileTheExitFeedIsOnItsWay) {
+    storeFeed("off", "off");
+    build(false);
+    panel->onHttpRequestCompleted(nullptr);  // the promotion text failed; the exit feed is slow
+    back();
+    ASSERT_TRUE(panel->isDialogOpen()) << "the plain dialog, at once";
+    EXPECT_EQ(panel->findDescendant("rateus"), nullptr);
+    back();
+    EXPECT_FALSE(panel->isDialogOpen());
+    eng::HttpResponse ok;
+    ok.status = 200;
+    panel->onHttpRequestCompleted2(&ok);
+    EXPECT_NE(panel->findDescendant("rateus"), nullptr) << "the feed has come: the apps dialog";
+    back();
+    EXPECT_TRUE(panel->isDialogOpen());
+}
+
 TEST_F(MainAdTest, NoNetworkGivesThePlainDialogAndTouchesAtOnce) {
     build(false);
     EXPECT_TRUE(stored::touchState.get());
