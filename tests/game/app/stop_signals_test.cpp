@@ -1,5 +1,5 @@
-// SIGTERM and SIGINT end every headless run cleanly, whether it draws or not: exit status 0, the
-// quit in the trace, the settings on disk.
+// SIGTERM and SIGINT end every run cleanly, headless or in a window, drawing or not: exit status
+// 0, the quit in the trace, the settings on disk.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,43 +45,73 @@ protected:
     std::string dir_;
 };
 
-TEST_F(StopSignals, EveryHeadlessRunEndsCleanlyOnTheSignal) {
+// Mesa's GL driver leaks under LeakSanitizer; every other check stays on.
+std::vector<char*> environment(std::vector<std::string>& owned) {
+    owned = {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e) owned.push_back(*e);
+    std::vector<char*> out;
+    for (std::string& e : owned) out.push_back(e.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+std::string xvfbRun() {
+    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"})
+        if (std::string path = std::string(folder) + "/xvfb-run"; ::access(path.c_str(), X_OK) == 0) return path;
+    return "";
+}
+
+TEST_F(StopSignals, EveryRunEndsCleanlyOnTheSignal) {
     struct Case {
         const char* what;
         std::vector<std::string> flags;
+        bool window = false;
     } cases[] = {
-        {"idle", {}},
-        {"drawing every frame", {"--draw"}},
-        {"scripted, after a shot", {"--script", dir_ + "/shot-then-wait.pvs"}},
+        {"headless, idle", {"--headless"}},
+        {"headless, drawing every frame", {"--headless", "--draw"}},
+        {"headless, scripted, after a shot", {"--headless", "--script", dir_ + "/shot-then-wait.pvs"}},
+        {"in a window", {}, true},
     };
+    const std::string xvfb = xvfbRun();
+    int run = 0;
     for (const Case& c : cases) {
+        if (c.window && xvfb.empty()) continue;  // no virtual X server on this machine
         for (int signal : {SIGTERM, SIGINT}) {
             SCOPED_TRACE(std::string(c.what) + (signal == SIGTERM ? ", SIGTERM" : ", SIGINT"));
-            std::string data = dir_ + "/data-" + std::to_string(signal), trace = data + ".jsonl";
-            std::vector<std::string> args = {PELLAVINE_BINARY, "--headless", "--start", "MainMenu",
-                                             "--data-dir", data, "--trace", trace};
+            std::string data = dir_ + "/run-" + std::to_string(++run), trace = data + ".jsonl";
+            std::string pidFile = data + ".pid";
+            std::vector<std::string> args = {PELLAVINE_BINARY, "--start", "MainMenu", "--data-dir", data,
+                                             "--trace", trace};
+            if (c.window)  // the game itself is signalled, not the X server's wrapper
+                args.insert(args.begin(), {xvfb, "-a", "/bin/sh", "-c", "echo $$ > " + pidFile + "; exec \"$0\" \"$@\""});
             args.insert(args.end(), c.flags.begin(), c.flags.end());
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
-            pid_t game = -1;
-            ASSERT_EQ(posix_spawn(&game, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+            std::vector<std::string> owned;
+            std::vector<char*> envp = environment(owned);
+            pid_t launched = -1;
+            ASSERT_EQ(posix_spawn(&launched, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+            pid_t game = launched;
 
             auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             auto before = [&] { return std::chrono::steady_clock::now() < deadline; };
             // Until the menu has entered (and, with the script, its shot is written).
             while (before() && (readAll(trace).find("\"name\":\"MainMenu\"") == std::string::npos ||
-                                (c.flags.size() > 1 && !fs::exists(dir_ + "/menu.png"))))
+                                (c.window && !fs::exists(pidFile)) ||
+                                (c.flags.size() > 2 && !fs::exists(dir_ + "/menu.png"))))
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (c.window) game = std::atoi(readAll(pidFile).c_str());
+            ASSERT_GT(game, 0);
             ::kill(game, signal);
             int status = 0;
             deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (before() && ::waitpid(game, &status, WNOHANG) == 0)
+            while (before() && ::waitpid(launched, &status, WNOHANG) == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             if (!before()) {
                 ::kill(game, SIGKILL);
-                ::waitpid(game, &status, 0);
+                ::waitpid(launched, &status, 0);
                 ADD_FAILURE() << "the signal was ignored: the run went on";
                 continue;
             }
