@@ -7,6 +7,7 @@
 #include "activities/GamePlaySceneHandColouring.h"
 #include "activities/GamePlaySceneHairWash.h"
 #include "activities/GamePlaySceneHandSpa.h"
+#include "activities/GamePlaySceneLast.h"
 #include "activities/GamePlaySceneShopping.h"
 #include "activities/GamePlaySceneSpa.h"
 #include "activities/GamePlayScenceDressUp.h"
@@ -161,7 +162,7 @@ const ActivityRow kRows[] = {
      .nextLevel = 10},
     {.level = 10,
      .className = "GamePlaySceneLast",
-     .createScene = nullptr,
+     .createScene = &GamePlaySceneLast::createScene,
      .startSound = "sounds/partyScnestart.mp3",
      .camera = Vec2{110, 870},
      .next = {210, 870},

@@ -14,7 +14,7 @@ namespace act = eng::act;
 void Photo::take() {
     scene_.disableSceneTouch();
     scene_.playEffect("sounds/camera.mp3", false);
-    scene_.playEffect("sounds/completion.mp3", false);
+    if (cheer) scene_.playEffect(cheer, false);
     showButtons(false);
     if (beforeCapture) beforeCapture();
     for (eng::Node* node : alsoHidden) node->setVisible(false);
@@ -22,6 +22,14 @@ void Photo::take() {
     // the new file must not find an earlier photo of the same name in the cache.
     scene_.setScale(1.f, 1.f);
     eng::Director::getInstance()->getTextureCache()->removeAllTextures();
+    if (captureDelay <= 0.f) {
+        capture();
+        return;
+    }
+    scene_.runAction(act::sequence({act::delay(captureDelay), act::call([this] { capture(); })}));
+}
+
+void Photo::capture() {
     // Answered after the next frame: by then the scene may have been left and freed.
     std::weak_ptr<eng::Node> alive = scene_.weakHandle();
     eng::ScreenCapture::request(kFile, [this, alive](bool ok, const std::string& path) {
@@ -37,13 +45,20 @@ void Photo::showButtons(bool shown) {
 }
 
 void Photo::onScreenShot(bool succeeded, const std::string& file) {
+    if (succeeded && onTaken) {
+        onTaken(keepPhoto(file));
+        return;
+    }
     scene_.enableSceneTouch();
     if (scene_.cameraButton) scene_.cameraButton->stopAllActions();
     scene_.setSceneScale(&scene_);
     // Left without its buttons after a failed capture, the child could not leave the level.
     showButtons(true);
     for (eng::Node* node : alsoHidden) node->setVisible(true);
-    if (!succeeded) return;
+    if (!succeeded) {
+        if (onFailed) onFailed();
+        return;
+    }
 
     keepPhoto(file);
     // Read from where the capture went: not always the writable folder.

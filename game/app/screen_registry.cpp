@@ -3,6 +3,7 @@
 #include "activities/level_table.h"
 #include "app/test_frame_screen.h"
 #include "screens/GamePlaySceneSelection.h"
+#include "screens/GamePlaySceneSnapShot.h"
 #include "screens/PopupTestScreen.h"
 #include "screens/MainMenu.h"
 #include "screens/Policy.h"
@@ -14,6 +15,7 @@ std::vector<ScreenEntry> screenRegistry() {
         {"Splash", [] { return Splash::createScene(); }},
         {"MainMenu", [] { return MainMenu::createScene(); }},
         {"GamePlaySceneSelection", [] { return GamePlaySceneSelection::createScene(); }},
+        {"GamePlaySceneSnapShot", [] { return GamePlaySceneSnapShot::createScene(); }},
     };
 }
 
