@@ -87,14 +87,14 @@ def cake_table():
                  *[S.circle(x + w * t, y + h - 12, 4, fill=P.LILAC, stroke=None) for t in (0.25, 0.5, 0.75)]]
     body += [S.path(S.heart_path(88, 38, 11), fill=P.ROSE, width=3),
              S.path(S.heart_path(112, 38, 11), fill=P.CORAL, width=3)]
-    return _doc(200, 306, *body)
+    return _doc(200, 320, *body)
 
 
 # --- the decorations: four shapes, six looks each ------------------------------------------------
 
 LOOKS = ((P.ROSE, P.MINT), (P.SKY, P.LEMON), (P.LILAC, P.BLUSH), (P.CORAL, P.SUN), (P.LEAF, P.WHITE),
          (P.BLUE, P.PEACH))
-GARLAND = (480, 140)
+GARLAND = (480, 160)
 LANTERNS = (520, 160)
 BALLOONS = (180, 330)
 STAND = (160, 330)
@@ -282,7 +282,8 @@ def category_button(k):
     svg_text, _ = draw(k)
     return S.doc(100, 100, _inner(W.round_button(color)),
                  S.circle(50, 47, 34, fill=P.WHITE, stroke=None, opacity=0.9),
-                 S.group(_inner(svg_text), transform="translate(%g %g) scale(%g)" % (50 - w * s / 2, 47 - h * s / 2, s))), \
+                 S.group(_inner(svg_text), transform="translate(%g %g) scale(%g)" % (50 - w * s / 2, 47 - h * s / 2, s)),
+                 view="0 3 100 100"), \
         (100, 100)
 
 
@@ -302,7 +303,7 @@ def gramophone(on=False):
             S.path("M 88 74 C 96 40 120 18 150 8 L 156 70 C 128 64 104 70 88 80 Z", fill=GOLD, width=5),
             S.ellipse(153, 39, 8, 31, fill=P.darker(GOLD, 0.2), width=4)]
     if on:
-        body.insert(0, S.ellipse(130, 40, 40, 44, fill=P.LEMON, stroke=None, opacity=0.6))
+        body.insert(0, S.ellipse(128, 44, 34, 38, fill=P.LEMON, stroke=None, opacity=0.6))
     return _doc(168, 180, *body)
 
 
@@ -311,7 +312,7 @@ def note(k):
     color = (P.ROSE, P.BLUE, P.LILAC, P.LEAF)[k % 4]
     if k % 2:
         d = [S.ellipse(14, 40, 10, 8, fill=color, width=3), S.ellipse(40, 34, 10, 8, fill=color, width=3),
-             S.path("M 23 40 L 23 8 L 49 2 L 49 34", fill="none", width=4)]
+             S.path("M 23 40 L 23 12 L 49 6 L 49 34", fill="none", width=4)]
     else:
         d = [S.ellipse(18, 38, 11, 9, fill=color, width=3), S.path("M 28 38 L 28 6 Q 40 12 42 22", fill="none", width=4)]
     return _doc(56, 52, *d)
@@ -347,6 +348,10 @@ def sparkle():
                 S.circle(40, 40, 8, fill=P.WHITE, stroke=None))
 
 
+HAND_Y = 190   # where the hand's palm sits on its card, from the card's top
+RING_FINGER = (16, -60)   # the ring's place on the ring finger, from the palm
+
+
 def hand_card(who):
     """The close view of a hand held out for its ring: a round card, the hand big, fingers spread,
     the ring finger (the second from the little one) marked by a faint glow."""
@@ -354,7 +359,7 @@ def hand_card(who):
     fingers = [(-54, 96, 16), (-20, 120, 17), (16, 118, 17), (50, 98, 15)]
     body = [S.circle(200, 200, 188, fill=P.lighter(P.BLUSH, 0.35), width=6),
             S.circle(200, 200, 168, fill="none", stroke=P.WHITE, width=5, stroke_dasharray="16 12")]
-    hand = [S.rect(-48, 120, 96, 90, r=20, fill=cuff, width=5)]
+    hand = [S.rect(-48, 120, 96, 56, r=18, fill=cuff, width=5)]
     if who == "bride":
         hand += [S.path("M -48 124 " + " ".join("Q %d 108 %d 124" % (x + 8, x + 16) for x in range(-48, 48, 16)),
                         fill=P.WHITE, width=3)]
@@ -364,14 +369,14 @@ def hand_card(who):
     hand += [S.ellipse(0, 40, 66, 74, fill=skin, width=5),
              S.path("M -30 -2 Q 0 10 30 -2", fill="none", stroke=P.SKIN_SHADE, width=4)]
     glow = S.circle(16, -56, 30, fill=P.LEMON, stroke=None, opacity=0.6)
-    return _doc(400, 400, *body, S.group(*hand, glow, transform="translate(200 230)"))
+    return _doc(400, 400, *body, S.group(*hand, glow, transform="translate(200 %g)" % HAND_Y))
 
 
 # --- the banquet -------------------------------------------------------------------------------------
 
 def banquet_table():
     """The long party table the dishes are set on, in a white cloth with a rose drape."""
-    w, h = 540, 320
+    w, h = 572, 320
     swag = " ".join("Q %g 196 %g 172" % (x + 30, x + 60) for x in range(10, 530, 60))
     return _doc(w, h,
                 S.path("M 40 20 L 500 20 L 530 172 L 10 172 Z", fill=P.WHITE, width=5),
@@ -394,7 +399,7 @@ def macarons():
         body += [S.rect(16, y, 68, 14, r=7, fill=c, width=3.5),
                  S.rect(20, y + 11, 60, 5, r=2, fill=P.CREAM, width=2),
                  S.rect(16, y + 14, 68, 12, r=6, fill=c, width=3.5)]
-    return _doc(100, 92, *body)
+    return _doc(100, 100, *body)
 
 
 def mouth(who):

@@ -36,13 +36,13 @@ CHARACTER_COME = (0, 90)
 MUSIC_COME = (100, 130)
 MUSIC_IDLE = (135, 165)
 MUSIC_ON = (170, 410)
-MUSIC_AT = (520, 100)
+MUSIC_AT = (548, 100)
 
 # --- ring timeline: boxes, the bride's hand (0) and the groom's (1) ------------------------------
-BOX_AT = ((220, 120), (420, 120))
+BOX_AT = ((160, 120), (350, 120))
 BOX_COLORS = (P.ROSE, P.BLUE)
 CARD_AT = (320, 580)
-FINGER_AT = (CARD_AT[0] + 16, CARD_AT[1] + 200 - 230 + 58)   # the ring finger's base on the card
+FINGER_AT = (CARD_AT[0] - 200 + 200 + A.RING_FINGER[0], CARD_AT[1] + 200 - A.HAND_Y - A.RING_FINGER[1])
 RING_FRAMES = (140, 340)      # "WearingRing0", "WearingRing1" start here (the game jumps there)
 
 # --- food timeline ----------------------------------------------------------------------------------
@@ -55,7 +55,7 @@ TABLE_AT = (330, 280)
 
 
 def images(out):
-    out.image(ART + "wall.png", *A.wall())
+    out.image(ART + "wall.png", *A.wall(), edge="backdrop")
     out.image(ART + "curtainLeft.png", *A.curtain())
     out.image(ART + "curtainRight.png", *A.curtain(flip=True))
     for k, color in enumerate((P.SUN, P.ROSE, P.SKY, P.MINT)):
@@ -125,7 +125,8 @@ def build_back(out):
 # --- the couple --------------------------------------------------------------------------------------
 
 def build_character(out, who):
-    sc = Scene("Eating" + ("Girl" if who == "bride" else "Boy"))
+    file = "Eating" + ("Girl" if who == "bride" else "Boy")
+    sc = Scene(file)
     ch = (kit.bride if who == "bride" else kit.groom)("Girl" if who == "bride" else "Boy")
     Act.character_file(sc, ch)
     tl = sc.timeline
@@ -150,7 +151,7 @@ def build_character(out, who):
     tl.keys(eyes, "scale", [(0, (1, 1)), (a, (1, 1), "sineInOut"), (a + 14, (1, 0.35)), (b - 20, (1, 0.35), "sineInOut"),
                             (b, (1, 1))])
     kit.add_art(out)
-    out.scene("Armatures/%s.csb" % sc.name, sc)
+    out.scene("Armatures/%s.csb" % file, sc)
 
 
 # --- the decoration panel ------------------------------------------------------------------------------
