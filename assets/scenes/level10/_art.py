@@ -274,17 +274,35 @@ def page_button(up):
 
 
 def category_button(k):
-    """The four category buttons: each shows a little one of its decorations."""
+    """The four category buttons, each with a big one of its decorations: three pennants, a
+    lantern, a balloon bunch, a bouquet on its stand."""
     color = ("pink", "yellow", "blue", "green")[k]
-    name, draw, size = DECORATIONS[k]
-    w, h = size
-    s = 60 / max(w, h)
-    svg_text, _ = draw(k)
+    a, b = LOOKS[k]
+    if k == 0:
+        icon = [S.path("M 22 34 Q 50 48 78 34", fill="none", width=3)]
+        for x, y, c in ((30, 36, a), (50, 41, b), (70, 36, a)):
+            icon += _flag(x, y, c, "heart", 0.55)
+    elif k == 1:
+        icon = _lantern(50, 36, "round", a, P.LEMON)
+    elif k == 2:
+        svg_text, (w, h) = balloons(0)
+        icon = [S.group(_inner(svg_text), transform="translate(%g 16) scale(%g)" % (50 - w * 0.19 / 2, 0.19))]
+    else:
+        icon = [S.path("M 50 70 L 50 80", fill="none", width=4)]
+        for x, y in ((36, 58), (64, 58), (50, 66)):
+            icon.append(S.ellipse(x, y, 9, 5, fill=P.LEAF, width=2.5))
+        for i, (x, y) in enumerate(((38, 48), (62, 48), (50, 34), (50, 54))):
+            icon += _bloom(x, y, "rose", a if i % 2 == 0 else b)
     return S.doc(100, 100, _inner(W.round_button(color)),
-                 S.circle(50, 47, 34, fill=P.WHITE, stroke=None, opacity=0.9),
-                 S.group(_inner(svg_text), transform="translate(%g %g) scale(%g)" % (50 - w * s / 2, 47 - h * s / 2, s)),
-                 view="0 3 100 100"), \
-        (100, 100)
+                 S.circle(50, 47, 34, fill=P.WHITE, stroke=None, opacity=0.9), *icon, view="0 3 100 100"), (100, 100)
+
+
+def scaled(picture, s):
+    """A picture drawn again s times as big, so that it is shown at the size it is drawn."""
+    svg_text, (w, h) = picture
+    m = 8   # a margin all round: the small drawings sit close to their edges
+    size = (round(w * s) + 2 * m, round(h * s) + 2 * m)
+    return S.doc(size[0], size[1], S.group(_inner(svg_text), transform="translate(%d %d) scale(%g)" % (m, m, s))), size
 
 
 def done_button():
@@ -380,7 +398,8 @@ def banquet_table():
     swag = " ".join("Q %g 196 %g 172" % (x + 30, x + 60) for x in range(10, 530, 60))
     return _doc(w, h,
                 S.path("M 40 20 L 500 20 L 530 172 L 10 172 Z", fill=P.WHITE, width=5),
-                S.path("M 10 172 L 530 172 L 522 306 C 380 318 160 318 18 306 Z", fill=P.IVORY, width=5),
+                S.path("M 10 172 L 530 172 L 522 306 C 380 318 160 318 18 306 Z", fill=P.lighter(P.LAVENDER, 0.6), width=5),
+                S.path(S.heart_path(270, 250, 26), fill=P.ROSE, width=4),
                 S.path("M 10 172 %s L 530 172 Z" % swag, fill=P.BLUSH, width=4),
                 *[S.circle(x, 176, 8, fill=P.ROSE, width=3) for x in range(70, 530, 60)],
                 *[S.path("M %g 210 C %g 250 %g 280 %g 300" % (x, x + 6, x - 6, x), fill="none",

@@ -29,7 +29,7 @@ BOY_MOUTH = (BOY_AT[0], BOY_AT[1] + COUPLE_S * (184 + 108 + kit.LIPS_Y))
 GIRL_MOUTH = (GIRL_AT[0], GIRL_AT[1] + COUPLE_S * (190 + 100 + kit.LIPS_Y))
 
 # The decorations' places: 0 and 1 on the back wall, 2 and 3 in the room.
-DECO_AT = ((320, 872), (320, 738), (566, 520), (74, 300))
+DECO_AT = ((320, 800), (320, 684), (566, 520), (74, 300))
 
 # --- main timeline (frames at 60 a second) -----------------------------------------------------
 CHARACTER_COME = (0, 90)
@@ -52,6 +52,7 @@ BOY_DISHES = (("sandwiches", B.sandwiches), ("fruit", B.fruit_bowl), ("cake", B.
 GIRL_DISHES = (("cupcakes", B.cupcakes), ("drinks", B.drinks), ("macarons", A.macarons))
 PICK = {"Boy": (170, 290, 410), "Girl": (590, 720, 850)}
 TABLE_AT = (330, 280)
+DISH_S = 1.3   # the dishes drawn bigger than at the reception, beside the couple's faces
 
 
 def images(out):
@@ -86,7 +87,7 @@ def images(out):
     out.image(ART + "table.png", *A.banquet_table())
     out.image(ART + "spot.png", *B.spot())
     for name, draw in BOY_DISHES + GIRL_DISHES:
-        out.image(ART + name + ".png", *draw())
+        out.image(ART + name + ".png", *A.scaled(draw(), DISH_S))
     for who in ("bride", "groom"):
         out.image(ART + "mouth_%s.png" % who, *A.mouth(who))
         out.image(ART + "chewing_%s.png" % who, *A.chewing(who))
