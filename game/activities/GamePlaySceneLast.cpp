@@ -267,8 +267,6 @@ void GamePlaySceneLast::finishDecorating() {
     playEffect("sounds/selection.mp3", false);
     doneButton->setVisible(false);
     grid.hide();
-    // The category buttons leave with "ButtonOut"; off stage they must not open the grid again.
-    grid.enableCategories(false);
     touchBlocked = true;
     decoTimeline->play("ButtonOut", false);
     doneEnabled = false;
