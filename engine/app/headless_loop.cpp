@@ -119,15 +119,17 @@ std::string scriptShotsFolder(const RunOptions& o) {
     return std::filesystem::path(o.traceFile).parent_path().string();
 }
 
-int runHeadless(Application& app, const RunOptions& o, const script::Script* script) {
+int runHeadless(Application& app, const RunOptions& o, const script::Script* script, const HeadlessPlayer& player) {
     HeadlessStage stage(o.drawEveryFrame);
     std::optional<ScriptDriver> driver;
     const bool monkey = !o.monkeySeed.empty();
     const std::string record = o.recordFile.empty() ? "monkey-" + o.monkeySeed + ".pvs" : o.recordFile;
     // Made before the launch, so that the events of the start-up count.
-    if (script || monkey) driver.emplace(stage, monkey ? record : o.scriptFile, scriptShotsFolder(o));
+    const bool played = static_cast<bool>(player);
+    if (script || monkey || played)
+        driver.emplace(stage, monkey ? record : played ? std::string("player") : o.scriptFile, scriptShotsFolder(o));
     std::optional<Watchdog> watchdog;
-    if (driver && (o.watch || monkey)) driver->setWatchdog(&watchdog.emplace());
+    if (driver && (o.watch || monkey || played)) driver->setWatchdog(&watchdog.emplace());
     if (!launchCountedAsBuild(app)) {
         // As in a window: a game that did not launch would never end, so the run stops here
         // (a script's driver sees the error and fails at start-up).
@@ -143,6 +145,7 @@ int runHeadless(Application& app, const RunOptions& o, const script::Script* scr
         }
         return player.run();
     }
+    if (driver && played) return player(*driver);
     if (driver) return driver->run(*script);
 
     Director* director = Director::getInstance();

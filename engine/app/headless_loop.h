@@ -6,6 +6,7 @@
 // server's answers land on the same frame in every run.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace eng {
 
 class Application;
 class Renderer;
+class ScriptDriver;
 struct RunOptions;
 namespace script {
 struct Script;
@@ -53,8 +55,13 @@ private:
 // Where a script's shots go: --shots-dir, else beside the trace file ("" the current folder).
 std::string scriptShotsFolder(const RunOptions& options);
 
-// Launches the application and runs it headless, driven by the script when there is one, until
-// it ends; the exit status.
-int runHeadless(Application& app, const RunOptions& options, const script::Script* script);
+// A player of the game's own that makes up its commands as it goes; the run's exit status.
+using HeadlessPlayer = std::function<int(ScriptDriver& driver)>;
+
+// Launches the application and runs it headless, driven by the script or the player when there
+// is one, until it ends; the exit status.
+
+int runHeadless(Application& app, const RunOptions& options, const script::Script* script,
+                const HeadlessPlayer& player = {});
 
 }  // namespace eng

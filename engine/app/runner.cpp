@@ -157,6 +157,8 @@ void Runner::setViewerSearchPaths(std::vector<std::string> paths) { viewerSearch
 
 void Runner::setConfigure(Configure configure) { configure_ = std::move(configure); }
 
+void Runner::setPlayer(Player player) { player_ = std::move(player); }
+
 void Runner::setAssetMarker(const std::string& file) { assetMarker_ = file; }
 
 void Runner::setWindowLook(WindowLook look) { look_ = std::move(look); }
@@ -216,6 +218,12 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     if (!o.playAnimation.empty() && o.viewFile.empty()) return refuse("--play needs --view", "");
     std::string error;
     if (configure_ && !configure_(o, error)) return refuse(error, "");
+    const std::string playerValue = player_.play ? flag(player_.flag) : std::string();
+    if (!playerValue.empty()) {
+        if (!o.headless || !o.scriptFile.empty() || !o.monkeySeed.empty())
+            return refuse(player_.flag + " runs headless, without a script or the monkey", "");
+        if (player_.startScreen) o.startScreen = player_.startScreen(playerValue);
+    }
     if (!o.startScreen.empty() && o.viewFile.empty() && !hasScreen(o.startScreen))
         return refuse("no screen named \"" + o.startScreen + "\"", screenList());
     if (!assetsUsable(o.assetRoot, assetMarker_, error))
@@ -254,7 +262,9 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
         viewed.empty() ? makeApp() : std::make_unique<ViewerApp>(viewed, o.playAnimation);
     int status = 1;
     if (app && o.headless) {
-        status = runHeadless(*app, o, o.scriptFile.empty() ? nullptr : &script);
+        HeadlessPlayer player;
+        if (!playerValue.empty()) player = [this, &playerValue](ScriptDriver& d) { return player_.play(d, playerValue); };
+        status = runHeadless(*app, o, o.scriptFile.empty() ? nullptr : &script, player);
     } else if (app) {
         status = runDesktop(*app, o, *window, look_, o.scriptFile.empty() ? nullptr : &script);
         // A script's driver traces the quit itself.

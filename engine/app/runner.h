@@ -20,6 +20,7 @@ namespace eng {
 
 class Application;
 class Scene;
+class ScriptDriver;
 
 class Runner {
 public:
@@ -42,6 +43,17 @@ public:
     // anything starts; false with the reason refuses the run (exit 2).
     using Configure = std::function<bool(const RunOptions& options, std::string& error)>;
     void setConfigure(Configure configure);
+    // A game's own player for headless runs: when its flag (registered with addFlag) is given a
+    // value, `startScreen` names the screen the run starts on (as --start would; empty: the
+    // usual start, and refused when it names no screen), and `play` drives the run through the
+    // script driver instead of a script, as the monkey does, returning the exit status.
+    struct Player {
+        std::string flag;
+        std::function<std::string(const std::string& value)> startScreen;
+        std::function<int(ScriptDriver& driver, const std::string& value)> play;
+    };
+    void setPlayer(Player player);
+
     // The asset search paths of --view (the game's own list, so scene files find their parts).
     void setViewerSearchPaths(std::vector<std::string> paths);
     // Parses the flags, starts the platform and runs the application; the process's exit
@@ -68,6 +80,7 @@ private:
     Configure configure_;
     std::vector<FlagSpec> flags_;  // in the order registered, as the usage lists them
     std::vector<std::string> viewerSearchPaths_;
+    Player player_;
 };
 
 }  // namespace eng

@@ -70,6 +70,10 @@ public:
     int level() const { return row_.level; }
     const ActivityRow& row() const { return row_; }
     bool isTouchBlocked() const { return touchBlocked; }
+    // The level's tools (null before the stage is loaded, or for a level without a toolbox), and
+    // whether the idle hint may point at them (false: free play).
+    Toolbox* toolbox() const { return toolbox_; }
+    bool hinted() const { return hinted_; }
     void setTouchBlocked(bool blocked) { touchBlocked = blocked; }
 
     // The particle system of that role in this level's row; null when the row has none.

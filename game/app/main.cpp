@@ -1,6 +1,7 @@
 // The desktop and headless entry, which the launcher (app/launcher.cpp) calls once it has loaded
 // the game: the game's flags and screens, the desktop host in place of the phone's host
 // application, then the runner.
+#include "activities/auto_player.h"
 #include "app/about.h"
 #include "app/asset_root.h"
 #include "app/game_app.h"
@@ -19,6 +20,7 @@ extern "C" int pellavine_run(int argc, char** argv, const eng::FirstWindow* show
     if (shown) eng::handOverFirstWindow(*shown);
     eng::Runner runner("pellavine");
     addGameFlags(runner);
+    addAutoPlayer(runner);
     runner.setDefaultAssetRoot(defaultAssetRoot());
     runner.setAssetMarker(kAssetMarker);
     runner.setWindowLook({kWindowTitle, kWindowIcon});
