@@ -74,6 +74,7 @@ public:
     // whether the idle hint may point at them (false: free play).
     Toolbox* toolbox() const { return toolbox_; }
     bool hinted() const { return hinted_; }
+    ItemGrid* activeItemGrid() const { return itemGrid_; }
     void setTouchBlocked(bool blocked) { touchBlocked = blocked; }
 
     // The particle system of that role in this level's row; null when the row has none.

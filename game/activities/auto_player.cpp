@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/activity_scene.h"
+#include "activities/item_grid.h"
 #include "activities/level_table.h"
 #include "activities/toolbox.h"
 #include "base/animations.h"
@@ -19,6 +21,7 @@
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/sprite.h"
 #include "engine/core/trace.h"
 #include "engine/render/particle_system.h"
 
@@ -73,6 +76,18 @@ std::string signature(const eng::trace::Event& e) {
     return s;
 }
 
+// A choice (one of several styles, a page button) is played once a play; the tool the hint would
+// point at is what moves the level on.
+bool isChoice(const Tool& tool) { return tool.stayEnabled || !tool.hint; }
+
+// Where a carried tool works: its targets, or for a rub by layers the layers themselves.
+std::vector<eng::Node*> workPlaces(const Tool& tool) {
+    if (!tool.targets.empty() || !tool.rub) return tool.targets;
+    std::vector<eng::Node*> layers;
+    for (const RubLayer& layer : tool.rub->layers) layers.push_back(layer.node);
+    return layers;
+}
+
 std::string toolName(const Tool& tool) { return tool.node ? "\"" + tool.node->getName() + "\"" : "(a tool)"; }
 
 struct Stopped {};  // the driver stopped the run (an error logged, the game quit): its status holds
@@ -106,7 +121,12 @@ private:
     // --- one play of the level -----------------------------------------------------------------------
     void playOnce(int play);
     Tool* awaitReady(ActivityScene*& level, int play);
-    void settle(ActivityScene& level);
+    // Until nothing new has happened for a while, as long as `stillReady` holds.
+    void settle(const std::function<bool()>& stillReady);
+    void playItemGrid(ActivityScene& level);
+    bool touchesOpen(ActivityScene& level) const {
+        return !level.isTouchBlocked() && Animations::isSceneTouchEnable();
+    }
     void wrongMoves(ActivityScene& level);
     void checkQuiet(ActivityScene& level, size_t from, const std::string& what);
     void playTool(ActivityScene& level, Tool& tool, int play);
@@ -158,7 +178,7 @@ Tool* AutoPlayer::ready(ActivityScene& level) const {
         Tool& tool = (*box)[i];
         if (!tool.enabled || !tool.node || !shownOnScreen(tool.node)) continue;
         int played = i < plays_.size() ? plays_[i] : 0;
-        if (freePlay(level) ? played >= kPlays : tool.stayEnabled && played > 0) continue;
+        if (freePlay(level) ? played >= kPlays : isChoice(tool) && played > 0) continue;
         return &tool;
     }
     return nullptr;
@@ -233,7 +253,10 @@ void AutoPlayer::playOnce(int play) {
         frame();
         current = level();
     }
-    if (!current->toolbox()) fault("the level has no toolbox to ask");
+    if (!current->toolbox()) {
+        playItemGrid(*current);
+        return;
+    }
     plays_.assign(current->toolbox()->size(), 0);
     drops_ = 0;
 
@@ -259,7 +282,7 @@ Tool* AutoPlayer::awaitReady(ActivityScene*& current, int play) {
             return nullptr;
         }
         if (ready(*current)) {
-            settle(*current);
+            settle([this, current] { return ready(*current) != nullptr; });
             if (Tool* still = ready(*current)) return still;
             continue;
         }
@@ -281,7 +304,7 @@ Tool* AutoPlayer::awaitReady(ActivityScene*& current, int play) {
 
 // Waits until nothing new has happened for a second (or the patience is up); what the screen
 // kept doing meanwhile (a looping animation) is what it does by itself.
-void AutoPlayer::settle(ActivityScene& current) {
+void AutoPlayer::settle(const std::function<bool()>& stillReady) {
     ambient_.clear();
     double since = now(), lastNew = now();
     size_t seen = events_.size();
@@ -291,7 +314,7 @@ void AutoPlayer::settle(ActivityScene& current) {
             if (events_[seen].ev == "log") continue;
             if (ambient_.insert(signature(events_[seen])).second) lastNew = now();
         }
-        if (!ready(current)) return;
+        if (!stillReady()) return;
     }
 }
 
@@ -301,7 +324,7 @@ void AutoPlayer::wrongMoves(ActivityScene& current) {
     Toolbox& box = *current.toolbox();
     std::vector<eng::Node*> targets;
     for (size_t i = 0; i < box.size(); ++i)
-        for (eng::Node* target : box[i].targets)
+        for (eng::Node* target : workPlaces(box[i]))
             if (std::find(targets.begin(), targets.end(), target) == targets.end()) targets.push_back(target);
 
     for (size_t i = 0; i < box.size(); ++i) {
@@ -351,7 +374,7 @@ void AutoPlayer::playTool(ActivityScene& current, Tool& tool, int play) {
     ++steps_;
     int stepsOfThisPlay = 0;
     for (int n : plays_) stepsOfThisPlay += n;
-    if ((times > kPlaysOfOneTool && !tool.stayEnabled) || stepsOfThisPlay > kStepsOfAPlay)
+    if ((times > kPlaysOfOneTool && !isChoice(tool)) || stepsOfThisPlay > kStepsOfAPlay)
         fault("play " + std::to_string(play + 1) + " goes round: " + toolName(tool) + " came ready " +
               std::to_string(times) + " times (" + std::to_string(stepsOfThisPlay) +
               " steps in all); a used tool keeps coming back");
@@ -360,10 +383,11 @@ void AutoPlayer::playTool(ActivityScene& current, Tool& tool, int play) {
         if (!tool.stayEnabled && tool.enabled) fault("a tap on " + toolName(tool) + " did not use it");
         return;
     }
-    if (tool.targets.empty()) fault(toolName(tool) + " is carried but has no target");
+    std::vector<eng::Node*> places = workPlaces(tool);
+    if (places.empty()) fault(toolName(tool) + " is carried but has no target");
     // Each drop of a play comes from the next side; the next play starts one side on.
     int side = (play + drops_) % 4;
-    eng::Node* target = tool.targets[size_t(drops_ + plays_[size_t(index)] - 1) % tool.targets.size()];
+    eng::Node* target = places[size_t(drops_ + plays_[size_t(index)] - 1) % places.size()];
     ++drops_;
     carry(tool, target, side);
 }
@@ -460,6 +484,44 @@ std::vector<eng::Vec2> AutoPlayer::route(eng::Vec2 from, const eng::Rect& around
     for (eng::Vec2& p : path) p = {std::clamp(p.x, 2.f, kWidth - 2.f), std::clamp(p.y, 2.f, kHeight - 2.f)};
     path.push_back(entry);
     return path;
+}
+
+// A level of items and no tools: each category opened by its button and an item of it chosen,
+// twice over, then the quiet minute of free play.
+void AutoPlayer::playItemGrid(ActivityScene& current) {
+    ItemGrid* grid = current.activeItemGrid();
+    if (!grid) fault("the level has neither a toolbox nor an item grid to ask");
+    auto within = [this](double seconds, const std::function<bool()>& done, const std::string& what) {
+        double since = now();
+        while (!done()) {
+            if (now() - since > seconds) fault(what);
+            frame();
+        }
+    };
+    const std::vector<eng::Node*>& buttons = grid->categoryButtons();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t c = 0; c < buttons.size(); ++c) {
+            std::string name = "the category button \"" + buttons[c]->getName() + "\"";
+            within(kReadyPatience, [&] { return touchesOpen(current) && shownOnScreen(buttons[c]); },
+                   name + " never came ready");
+            settle([&] { return touchesOpen(current); });
+            perform("tap " + format(centre(worldBox(buttons[c]))));
+            within(3.0, [&] { return grid->isOpen() && grid->category() == int(c); }, name + " did not open the grid");
+            waitFor(1.0);
+            eng::Sprite* chosen = nullptr;
+            for (int slot = 0; slot < ItemGrid::kSlots && !chosen; ++slot) {
+                eng::Sprite* thumb = grid->thumbnail(int(c), grid->page(), (slot + round) % ItemGrid::kSlots);
+                if (thumb && shownOnScreen(thumb)) chosen = thumb;
+            }
+            if (!chosen) fault(name + " opened a page without a thumbnail on screen");
+            perform("tap " + format(centre(worldBox(chosen))));
+            within(3.0, [&] { return !grid->isOpen(); }, "choosing an item of " + name + " left the grid open");
+            ++steps_;
+            if (popupShown()) fault("a free-play level showed the level-complete popup");
+        }
+    }
+    waitFor(kFreePlayIdle);
+    checkNoHint();
 }
 
 // The popup's replay, as a child taps it, once its buttons have come in.
