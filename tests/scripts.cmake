@@ -185,8 +185,15 @@ function(pellavine_photo_check script like unlike)
   add_test(NAME photo_shows_${script}
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/photo_check.py ${data}/photos/photo-001.png
                    --like ${CMAKE_BINARY_DIR}/traces/${like} --unlike ${CMAKE_BINARY_DIR}/traces/${unlike} ${boxes})
+  # And the same check given the bare stage for the photo must refuse it, box by box.
+  add_test(NAME photo_check_refuses_bare_${script}
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/photo_check.py ${CMAKE_BINARY_DIR}/traces/${unlike}
+                   --like ${CMAKE_BINARY_DIR}/traces/${like} --unlike ${CMAKE_BINARY_DIR}/traces/${unlike} ${boxes})
+  list(LENGTH ARGN count)
+  string(REPEAT "FAILS[^\n]*\n[^\n]*" ${count} every_box)
   set_tests_properties(script_${script} PROPERTIES FIXTURES_SETUP photo_${script})
-  set_tests_properties(photo_shows_${script} PROPERTIES FIXTURES_REQUIRED photo_${script})
+  set_tests_properties(photo_shows_${script} photo_check_refuses_bare_${script} PROPERTIES FIXTURES_REQUIRED photo_${script})
+  set_tests_properties(photo_check_refuses_bare_${script} PROPERTIES PASS_REGULAR_EXPRESSION "${every_box}")
 endfunction()
 # The lips, the eyes and the left cheek of the made-up bride.
 pellavine_photo_check(level8_makeup level8_2_before_photo.png level8_1_start.png

@@ -166,47 +166,52 @@ def blush(shape, color):
 
 # --- lashes and liners -----------------------------------------------------------------------
 
-def _arc_point(t, rx=EYE_RX + 1.5, ry=EYE_RY + 1.5):
+FACE_RIM = (EYE_RX + 1.5, EYE_RY + 1.5)       # the eye's rim on her face
+THUMB_RIM = (EYE_RX + 8.5, EYE_RY + 4.5)      # round the white of the thumbnail's eye
+
+
+def _arc_point(t, rim):
     """A point on the left eye's rim: t=0 its outer side, t=1 its inner side, over the top."""
+    rx, ry = rim
     a = math.pi * (1 - t)
     return -EYE_X + rx * math.cos(a), EYE_Y + ry * math.sin(a) * 0.98
 
 
-def _rim(a=0.0, b=1.0, n=12):
-    pts = [_arc_point(a + (b - a) * i / n) for i in range(n + 1)]
+def _rim(rim, a=0.0, b=1.0, n=12):
+    pts = [_arc_point(a + (b - a) * i / n, rim) for i in range(n + 1)]
     return "M " + " L ".join("%.1f %.1f" % p for p in pts)
 
 
-def _lash_set(color, count, length, flare):
+def _lash_set(rim, color, count, length, flare):
     out = []
     for i in range(count):
         t = 0.08 + 0.62 * i / max(1, count - 1)
-        x, y = _arc_point(t)
+        x, y = _arc_point(t, rim)
         ang = math.pi * (1 - t) + flare
         out.append(S.path("M %.1f %.1f L %.1f %.1f" % (x, y, x + length * math.cos(ang), y + length * math.sin(ang)),
                           fill="none", stroke=color, width=3, stroke_linecap="round"))
     return "".join(out)
 
 
-def _liner_side(style, color):
+def _liner_side(style, color, rim=FACE_RIM):
     if style == "lashes":
-        return _lash_set(color, 4, 9, 0.5)
+        return _lash_set(rim, color, 4, 9, 0.5)
     if style == "doll":
-        return S.path(_rim(0, 0.9), fill="none", stroke=color, width=3.5) + _lash_set(color, 6, 12, 0.35)
+        return S.path(_rim(rim, 0, 0.9), fill="none", stroke=color, width=3.5) + _lash_set(rim, color, 6, 12, 0.35)
     if style == "liner":
-        return S.path(_rim(0, 1), fill="none", stroke=color, width=5, stroke_linecap="round")
+        return S.path(_rim(rim, 0, 1), fill="none", stroke=color, width=5, stroke_linecap="round")
     if style == "wing":
-        x, y = _arc_point(0)
-        return (S.path(_rim(0, 0.95), fill="none", stroke=color, width=5, stroke_linecap="round") +
+        x, y = _arc_point(0, rim)
+        return (S.path(_rim(rim, 0, 0.95), fill="none", stroke=color, width=5, stroke_linecap="round") +
                 S.path("M %.1f %.1f L %.1f %.1f L %.1f %.1f Z" % (x + 1, y + 5, x - 16, y + 14, x + 3, y - 3),
                        fill=color, stroke=None))
     if style == "dots":
-        return "".join(S.circle(*_arc_point(i / 6), 2.8, fill=color, width=1.5) for i in range(7))
+        return "".join(S.circle(*_arc_point(i / 6, rim), 2.8, fill=color, width=1.5) for i in range(7))
     if style == "lower":
-        return (_lash_set(color, 4, 8, 0.5) +
-                "".join(S.path("M %.1f %.1f l %.1f %.1f" % (x, y, dx, -6), fill="none", stroke=color, width=2.5)
-                        for x, y, dx in ((-EYE_X - 10, EYE_Y - 16, -2), (-EYE_X, EYE_Y - 20, 0),
-                                         (-EYE_X + 9, EYE_Y - 17, 2))))
+        return (_lash_set(rim, color, 4, 8, 0.5) +
+                "".join(S.path("M %.1f %.1f l %.1f %.1f" % (-EYE_X + rim[0] * math.cos(a), EYE_Y - rim[1] * math.sin(a),
+                                                             2 * math.cos(a), -6), fill="none", stroke=color, width=2.5)
+                        for a in (math.pi / 3, math.pi / 2, 2 * math.pi / 3)))
     raise ValueError(style)
 
 
@@ -353,7 +358,10 @@ def _thumb_liner(size, style, color):
     s = size / 72
     eye = (S.ellipse(-EYE_X, EYE_Y, EYE_RX, EYE_RY, fill=P.EYE, width=3) +
            S.circle(-EYE_X + 5, EYE_Y + 7, 5, fill=P.WHITE, stroke=None))
-    body = S.circle(-EYE_X, EYE_Y + 4, 27, fill=P.SKIN, stroke=None) + eye + _liner_side(style, color)
+    # a white of the eye round the iris, so that a dark liner shows against it
+    white = S.ellipse(-EYE_X, EYE_Y, EYE_RX + 7, EYE_RY + 3, fill=P.WHITE, width=2.5)
+    body = S.circle(-EYE_X, EYE_Y + 4, 27, fill=P.SKIN, stroke=None) + white + eye + \
+        _liner_side(style, color, THUMB_RIM)
     return S.group(body, transform="translate(%g %g) scale(%g %g) translate(%g %g)" % (
         size / 2, size / 2 - 2, s, -s, EYE_X, -EYE_Y - 4))
 
