@@ -355,7 +355,7 @@ def _thumb_blush(size, shape, color):
 
 def _thumb_liner(size, style, color):
     """The left eye, big, wearing the lashes or the liner."""
-    s = size / 72
+    s = size / 82
     eye = (S.ellipse(-EYE_X, EYE_Y, EYE_RX, EYE_RY, fill=P.EYE, width=3) +
            S.circle(-EYE_X + 5, EYE_Y + 7, 5, fill=P.WHITE, stroke=None))
     # a white of the eye round the iris, so that a dark liner shows against it
@@ -363,7 +363,7 @@ def _thumb_liner(size, style, color):
     body = S.circle(-EYE_X, EYE_Y + 4, 27, fill=P.SKIN, stroke=None) + white + eye + \
         _liner_side(style, color, THUMB_RIM)
     return S.group(body, transform="translate(%g %g) scale(%g %g) translate(%g %g)" % (
-        size / 2, size / 2 - 2, s, -s, EYE_X, -EYE_Y - 4))
+        size / 2 + 4, size / 2 - 2, s, -s, EYE_X, -EYE_Y - 4))
 
 
 def thumbnail(category, n):
