@@ -2,8 +2,9 @@
 wet, the foam, water and treatment laid over it, the steamer and what the tools pour and blow.
 
 Each returns (svg_text, (w, h)), y down. Hair is drawn once and varied by `wet`: dry hair is a
-warm brown, full and wavy with a golden shine; wet hair is darker, flat and sleek, in clumped
-strands with a cool blue shine and drops at its tips, so that the two read apart at a glance.
+warm brown, full and wavy with a golden shine; wet hair is a deep glossy brown, combed flat and
+sleek in soft waves, with white shine and drops at its tips, so that the two read apart at a
+glance and the wet one still reads as her own hair.
 """
 
 from lib import palette as P, svg as S
@@ -11,7 +12,8 @@ from lib import palette as P, svg as S
 _doc = S.sized_doc
 
 DRY = P.HAIR_BROWN
-WET = P.darker(P.mix(P.HAIR_BROWN, P.NAVY, 0.25), 0.28)
+WET = P.darker(P.HAIR_BROWN, 0.3)
+WET_SHINE = P.lighter(P.HAIR_BROWN, 0.25)
 FOAM_SHADE = P.mix(P.WHITE, P.SKY, 0.35)
 OIL = "#f2b544"
 TREAT = P.mix(P.ROSE, P.PEACH, 0.45)
@@ -36,6 +38,11 @@ def _drop(x, y, s=1.0, fill=WATER, width=2.5):
 CROWN_MARGIN = 18     # the dry waves rise above and beside the crown's box
 
 
+# the wet crown's outline: combed flat, the fringe in three soft points
+WET_CROWN = ("M 16 140 C 8 70 50 22 115 22 C 180 22 222 70 214 140 C 200 118 186 104 170 98 "
+             "C 150 106 130 104 115 96 C 100 104 80 106 60 98 C 44 104 30 118 16 140 Z")
+
+
 def crown(wet=False):
     """The hair over the top of the head, from brow to brow: dry it is a fluffy cloud of waves,
     wet it lies flat and smooth against the head."""
@@ -43,15 +50,15 @@ def crown(wet=False):
     hair = WET if wet else DRY
     shade, light = P.darker(hair, 0.2), P.lighter(hair, 0.35 if not wet else 0.2)
     if wet:
-        d = ("M 16 140 C 8 70 50 22 115 22 C 180 22 222 70 214 140 C 200 118 186 104 170 98 "
-             "C 150 106 130 104 115 96 C 100 104 80 106 60 98 C 44 104 30 118 16 140 Z")
+        d = WET_CROWN
         strands = [S.path(p, fill="none", stroke=shade, width=3) for p in
-                   ("M 60 40 C 44 70 36 100 32 124", "M 115 28 C 112 60 114 80 115 94",
-                    "M 170 40 C 186 70 194 100 198 124", "M 88 30 C 76 60 70 80 66 96",
-                    "M 142 30 C 154 60 160 80 164 96")]
-        shine = [S.path("M 52 70 C 64 46 88 36 112 34", fill="none", stroke=P.SKY, width=7, opacity=0.75),
-                 S.path("M 150 40 C 170 48 184 62 190 78", fill="none", stroke=P.SKY, width=5, opacity=0.6)]
-        drops = [_drop(x, y, 0.7) for x, y in ((70, 36), (115, 26), (160, 36))]
+                   ("M 62 40 C 48 64 50 84 38 104 S 30 124 30 128", "M 112 30 C 104 52 118 70 110 92",
+                    "M 168 40 C 182 64 180 84 192 104 S 200 124 200 128", "M 88 32 C 74 56 84 74 70 96",
+                    "M 140 32 C 154 56 146 74 160 96")]
+        shine = [S.path("M 50 78 C 60 52 84 38 110 34", fill="none", stroke=WET_SHINE, width=7, opacity=0.8),
+                 S.path("M 56 70 C 66 52 82 42 100 38", fill="none", stroke=P.WHITE, width=4, opacity=0.85),
+                 S.path("M 150 42 C 170 50 184 64 190 80", fill="none", stroke=WET_SHINE, width=6, opacity=0.7)]
+        drops = [_drop(x, y, 0.7) for x, y in ((40, 128), (190, 126))]
         return _doc(w, h, S.path(d, fill=hair, width=4), *strands, *shine, *drops)
     bumps = "".join("C %g %g %g %g %g %g " % (x - 18, y - 30, x + 18, y - 30, x + 24, y)
                     for x, y in ((24, 40), (72, 14), (122, 8), (172, 18), (214, 46)))
@@ -75,16 +82,22 @@ def lock(wet=False, right=False):
     shade = P.darker(hair, 0.2)
     cx = w / 2
     if wet:
-        d = ("M %g 6 C %g 80 %g 160 %g 226 C %g 240 %g 240 %g 226 C %g 160 %g 80 %g 6 Z" % (
-            cx - 28, cx - 30, cx - 18, cx - 8, cx - 4, cx + 4, cx + 8, cx + 18, cx + 30, cx + 28))
+        # a heavy wet lock: it hangs straighter than the dry one but in soft waves, narrowing to
+        # a dripping point
+        d = ("M %g 6 C %g 60 %g 110 %g 150 C %g 186 %g 206 %g 232 C %g 240 %g 240 %g 230 "
+             "C %g 204 %g 184 %g 150 C %g 110 %g 60 %g 6 Z" % (
+                 cx - 32, cx - 40, cx - 24, cx - 30, cx - 36, cx - 20, cx - 8, cx - 2, cx + 6, cx + 10,
+                 cx + 22, cx + 34, cx + 28, cx + 22, cx + 38, cx + 32))
         body = [S.path(d, fill=hair, width=4),
-                S.path("M %g 14 C %g 90 %g 160 %g 220" % (cx - 6, cx - 10, cx - 4, cx - 2), fill="none",
-                       stroke=shade, width=3),
-                S.path("M %g 14 C %g 90 %g 160 %g 214" % (cx + 10, cx + 14, cx + 8, cx + 4), fill="none",
-                       stroke=shade, width=3),
-                S.path("M %g 24 C %g 80 %g 140 %g 180" % (cx - 16, cx - 20, cx - 14, cx - 8), fill="none",
-                       stroke=P.SKY, width=6, opacity=0.75),
-                _drop(cx, 240, 0.6), _drop(cx - 18, 150, 0.5)]
+                S.path("M %g 16 C %g 70 %g 110 %g 150 S %g 210 %g 224" % (cx - 6, cx - 16, cx + 4, cx - 6, cx + 2, cx - 2),
+                       fill="none", stroke=shade, width=3),
+                S.path("M %g 16 C %g 70 %g 110 %g 150 S %g 200 %g 214" % (cx + 14, cx + 6, cx + 22, cx + 14, cx + 12, cx + 6),
+                       fill="none", stroke=shade, width=3),
+                S.path("M %g 24 C %g 70 %g 100 %g 140" % (cx - 18, cx - 26, cx - 14, cx - 20), fill="none",
+                       stroke=WET_SHINE, width=8, opacity=0.8),
+                S.path("M %g 30 C %g 66 %g 90 %g 118" % (cx - 18, cx - 24, cx - 14, cx - 18), fill="none",
+                       stroke=P.WHITE, width=3.5, opacity=0.85),
+                _drop(cx + 2, 242, 0.6)]
     else:
         d = ("M %g 6 C %g 60 %g 120 %g 170 C %g 200 %g 222 %g 238 C %g 228 %g 236 %g 240 "
              "C %g 232 %g 226 %g 236 C %g 216 %g 196 %g 168 C %g 120 %g 60 %g 6 Z" % (
@@ -121,16 +134,19 @@ def foam():
 
 
 def wet_sheen():
-    """Water on the hair: a cool glassy film over the crown with shine streaks, and drops running
-    off its top edge, into the basin."""
+    """Water on the hair: the crown soaked dark and glossy, bright streaks of shine across it and
+    drops running off its edge into the basin."""
     w, h = CROWN
-    film = S.path("M 16 140 C 8 70 50 22 115 22 C 180 22 222 70 214 140 C 180 112 150 104 115 104 "
-                  "C 80 104 50 112 16 140 Z", fill=P.SKY, stroke=None, opacity=0.5)
-    streaks = [S.path(p, fill="none", stroke=P.WHITE, width=6, opacity=0.9) for p in
-               ("M 44 92 C 56 60 82 44 110 40", "M 156 46 C 176 54 190 70 196 88", "M 118 62 L 128 62")]
-    drops = [_drop(x, y, s) for x, y, s in ((60, 30, 0.8), (100, 16, 0.9), (146, 18, 0.8), (184, 38, 0.7),
-                                            (120, 60, 0.6), (76, 70, 0.6))]
-    return _doc(w, h, film, *streaks, *drops)
+    film = S.path(WET_CROWN, fill=WET, stroke=P.OUTLINE, width=4, opacity=0.94)
+    combed = [S.path(p, fill="none", stroke=P.darker(WET, 0.25), width=3) for p in
+              ("M 64 38 C 50 62 52 84 40 106", "M 114 28 C 106 52 120 72 112 98", "M 166 38 C 180 62 178 84 190 106")]
+    streaks = [S.path(p, fill="none", stroke=WET_SHINE, width=7, opacity=0.8) for p in
+               ("M 44 92 C 56 60 82 44 110 40", "M 150 44 C 172 52 188 68 196 88")]
+    streaks += [S.path(p, fill="none", stroke=P.WHITE, width=4, opacity=0.95) for p in
+                ("M 50 84 C 60 60 80 48 104 44", "M 158 50 C 174 58 184 68 190 80")]
+    drops = [_drop(x, y, s) for x, y, s in ((30, 132, 0.8), (70, 112, 0.7), (160, 112, 0.7), (200, 132, 0.8),
+                                            (116, 110, 0.6))]
+    return _doc(w, h, film, *combed, *streaks, *drops)
 
 
 def treatment():
@@ -156,6 +172,9 @@ def closed_eye():
 
 # --- the salon -------------------------------------------------------------------------------------
 
+WINDOW = (262, 122, 64)      # the window's middle and radius on the wall, y down
+
+
 def wall():
     """A mint-tiled wash corner: tiles up to a shelf with towels and bottles, a round window of
     sky, a floor of warm boards."""
@@ -171,20 +190,47 @@ def wall():
              S.rect(488, 84, 30, 64, r=10, fill=P.LILAC, width=3), S.rect(494, 70, 18, 16, r=4, fill=P.ROSE, width=3),
              S.rect(530, 100, 26, 48, r=9, fill=P.SUN, width=3), S.rect(536, 88, 14, 14, r=4, fill=P.LEAF, width=3),
              S.rect(566, 92, 36, 56, r=12, fill=P.MINT, width=3)]
-    window = [S.circle(150, 120, 74, fill=P.mix(P.SKY, P.WHITE, 0.3), width=8, stroke=P.mix(P.PEACH, P.CORAL, 0.3)),
-              S.ellipse(120, 110, 30, 12, fill=P.WHITE, stroke=None), S.ellipse(176, 140, 24, 9, fill=P.WHITE, stroke=None),
-              S.path("M 150 46 L 150 194 M 76 120 L 224 120", fill="none", stroke=P.mix(P.PEACH, P.CORAL, 0.3), width=6)]
+    # the round window stands clear of the buttons at the top left
+    wx, wy, wr = WINDOW
+    frame = P.mix(P.PEACH, P.CORAL, 0.3)
+    window = [S.circle(wx, wy, wr, fill=P.mix(P.SKY, P.WHITE, 0.3), width=8, stroke=frame),
+              S.ellipse(wx - 24, wy - 10, 26, 10, fill=P.WHITE, stroke=None),
+              S.ellipse(wx + 22, wy + 18, 20, 8, fill=P.WHITE, stroke=None),
+              S.path("M %g %g L %g %g M %g %g L %g %g" % (wx, wy - wr, wx, wy + wr, wx - wr, wy, wx + wr, wy),
+                     fill="none", stroke=frame, width=6),
+              S.circle(wx, wy, wr, fill="none", stroke=P.OUTLINE, width=3)]
     return S.doc(w, h, S.rect(0, 0, 640, 260, fill=P.mix(P.LAVENDER, P.WHITE, 0.45), stroke=None),
                  *window, *shelf, tiles, S.rect(0, 704, 640, 18, fill=P.WHITE, width=3), boards)
 
 
+COUNTER_RISE = 40
+
+
 def counter():
-    """The low counter at the front on which the tools wait."""
+    """The wash counter at the front on which the tools wait: a top with a rounded lip, a cabinet
+    of three doors with knobs on a plinth, rolled towels and a little plant on its top."""
     w, h = 660, 250
-    return _doc(w, h, S.rect(-10, 30, 680, 240, r=0, fill=P.mix(P.LAVENDER, P.WHITE, 0.2), width=5),
-                S.rect(-10, 14, 680, 34, r=14, fill=P.mix(P.LILAC, P.WHITE, 0.35), width=5),
-                S.path("M 0 120 L 660 120", fill="none", stroke=P.mix(P.LAVENDER, P.OUTLINE, 0.2), width=3),
-                *[S.circle(x, 170, 7, fill=P.SUN, width=3) for x in (110, 330, 550)])
+    wood, top = P.mix(P.LAVENDER, P.WHITE, 0.25), P.mix(P.LILAC, P.WHITE, 0.35)
+    panel = P.mix(P.LAVENDER, P.WHITE, 0.45)
+    doors = "".join(S.rect(x, 72, 196, 150, r=16, fill=panel, stroke=P.mix(P.LAVENDER, P.OUTLINE, 0.3), width=3) +
+                    S.rect(x + 14, 86, 168, 122, r=10, fill="none", stroke=P.lighter(panel, 0.5), width=3)
+                    for x in (20, 232, 444))
+    knobs = "".join(S.circle(x, 148, 8, fill=P.SUN, width=3) + S.circle(x - 2, 146, 2.5, fill=P.WHITE, stroke=None)
+                    for x in (200, 252, 624))
+    towels = "".join(S.rect(x, 6, 54, 30, r=15, fill=c, width=3) +
+                     S.circle(x + 40, 21, 9, fill=P.lighter(c, 0.35), width=2.5)
+                     for x, c in ((20, P.SKY), (46, P.BLUSH)))
+    plant = (S.path("M 596 8 C 580 -10 586 -26 600 -30 C 604 -16 604 -4 598 8 Z", fill=P.LEAF, width=3) +
+             S.path("M 604 8 C 616 -12 632 -12 638 -6 C 630 4 618 8 604 8 Z", fill=P.LEAF, width=3) +
+             S.path("M 584 8 L 620 8 L 614 36 L 590 36 Z", fill=P.CORAL, width=3))
+    body = (S.rect(-10, 40, 680, 230, r=0, fill=wood, width=5),
+            doors, knobs,
+            S.rect(-10, 228, 680, 40, fill=P.darker(wood, 0.12), width=4),
+            S.rect(-10, 28, 680, 30, r=14, fill=top, width=5),
+            S.path("M 10 36 L 650 36", fill="none", stroke=P.WHITE, width=4, opacity=0.7))
+    # the towels and the plant stand on the top: the picture reaches COUNTER_RISE above it
+    return S.doc(w, h + COUNTER_RISE, *body, S.group(towels + plant, transform="translate(0 -8)"),
+                 view="0 %d %d %d" % (-COUNTER_RISE, w, h + COUNTER_RISE)), (w, h + COUNTER_RISE)
 
 
 def chair():

@@ -19,10 +19,13 @@ from scenes.level4 import _art as A
 ART = "level4/"
 HAIR = "Hair/"
 
-GIRL_AT, GIRL_S = (498, 244), 0.95
+# A close view of the wash: the bride large, her head over the basin in the middle of the
+# screen, the chair and her gown running off to the right.
+GIRL_AT, GIRL_S = (548, 170), 1.25
+NEAR = GIRL_S / 0.95              # how much nearer than the wide view the props were drawn for
 RECLINE, TILT = -60, -22          # the body leans back, the head tilts back over the basin
 TURN_FACE = 18                    # how far her features move over as her face turns up
-BASIN_AT = (212, 452)             # the bowl's rim in the middle
+BASIN_AT, BASIN_S = (214, 452), 1.2   # the bowl's rim in the middle
 HEAD_BONES = ("MainBone", "BodyBone", "faceBone", "hairBone")
 
 # homes of the tools (the game puts the two rubbed ones back at theirs)
@@ -139,11 +142,14 @@ def build_back(out):
     sc = Scene("HairwashBack", anchor=(0, 0))
     r = sc.root
     r.add(sprite("wall", ART + "wall.png", position=(320, 480), z=-10))
-    r.add(sprite("chair", ART + "chair.png", position=(GIRL_AT[0] - 40, GIRL_AT[1] + 126), rotation=-4, z=-5))
-    r.add(sprite("basinBack", ART + "basinBack.png", position=(BASIN_AT[0], BASIN_AT[1] - 30), z=-4))
+    r.add(sprite("chair", ART + "chair.png", position=(GIRL_AT[0] - 40 * NEAR, GIRL_AT[1] + 126 * NEAR),
+                 rotation=-4, scale=NEAR, z=-5))
+    r.add(sprite("basinBack", ART + "basinBack.png", position=(BASIN_AT[0], BASIN_AT[1] - 30 * BASIN_S),
+                 scale=BASIN_S, z=-4))
     r.add(instance("Girl", "Armatures/HairwashGirl.csb", position=GIRL_AT, scale=GIRL_S, z=0))
-    r.add(sprite("basinFront", ART + "basinFront.png", position=(BASIN_AT[0], BASIN_AT[1] - 150), z=1))
-    r.add(sprite("counter", ART + "counter.png", position=(320, 110), z=2))
+    r.add(sprite("basinFront", ART + "basinFront.png", position=(BASIN_AT[0], BASIN_AT[1] - 150 * BASIN_S),
+                 scale=BASIN_S, z=1))
+    r.add(sprite("counter", ART + "counter.png", position=(320, 110 + A.COUNTER_RISE / 2), z=2))
     out.scene("scenes/HairwashBack.csb", sc)
 
 
@@ -178,7 +184,7 @@ def build_main(out, g):
     # the tools first: a search by name finds them before the overlays of the same names
     r.add(*tools)
     r.add(Act.panel("BackBg", "scenes/HairwashBack.csb", z=0))
-    r.add(node("dummyitem", position=crown, size=(190, 170), anchor=(0.5, 0.5), z=1))
+    r.add(node("dummyitem", position=crown, size=(190 * NEAR, 170 * NEAR), anchor=(0.5, 0.5), z=1))
     r.add(sprite("shampooStream", ART + "shampooStream.png", anchor=(0.5, 1), visible=False, z=5))
     r.add(sprite("shampooBlob", ART + "shampooBlob.png", position=head_point(g, (10, 120)), opacity=0, z=2))
     r.add(Act.panel("steamerBg", "scenes/HairWashStreamerBg.csb", z=3))
@@ -190,7 +196,7 @@ def build_main(out, g):
 
     # shampoo: the bottle turns over above her head and a thick stream falls on her hair
     a, b = SHAMPOO_DROP
-    pour = (crown[0] + 10, crown[1] + 190)
+    pour = (crown[0] + 10, crown[1] + 190 * NEAR)
     tl.animation("shampooDrop", a, b)
     tl.keys("item0", "position", [(a, BASIN_HOMES[0], "sineInOut"), (a + 26, pour), (b - 16, pour, "sineIn"),
                                   (b, (-120, 300))])
@@ -210,7 +216,7 @@ def build_main(out, g):
 
     # the shower: it comes over her head and water runs from it over the hair, to and fro
     a, b = SHOWER_WORKING
-    over = (crown[0] - 20, crown[1] + 150)
+    over = (crown[0] - 20, crown[1] + 150 * NEAR)
     tl.animation("showerWorking", a, b)
     tl.keys("item2", "position", [(a, BASIN_HOMES[2], "sineInOut"), (a + 24, over)] +
             [(a + 40 + 24 * i, (over[0] + (-26 if i % 2 else 26), over[1]), "sineInOut") for i in range(5)] +
@@ -235,7 +241,7 @@ def build_main(out, g):
 
     # the dryer: up beside her head, blowing warm air over the hair as it sweeps to and fro
     a, b = DRYER_WORKING
-    blow = (crown[0] + 120, crown[1] + 150)
+    blow = (crown[0] + 120 * NEAR, crown[1] + 150 * NEAR)
     tl.animation("DryerWorking", a, b)
     tl.keys("item4", "position", [(a, BASIN_HOMES[4], "sineInOut"), (a + 24, blow)] +
             [(a + 40 + 30 * i, (blow[0] + (10 if i % 2 else -10), blow[1] + (24 if i % 2 else -24)), "sineInOut")
@@ -256,7 +262,7 @@ def build_main(out, g):
 
 # --- the steamer station -------------------------------------------------------------------------------
 
-STEAMER_S = 0.9
+STEAMER_S = 0.9 * NEAR
 HOOD = (-20, 190)          # the hood's middle from the steamer picture's middle, unscaled, y up
 TANK = (50, -50)
 MASK_BOWL = (300, 150)       # the bowl of hair mask the brush dips in
@@ -348,7 +354,7 @@ def build_station(out, g):
 
     tl.keys("maskBowl", "position", [(SHOWER2[1] - 14, MASK_BOWL, "backIn"), (SHOWER2[1], (MASK_BOWL[0], BELOW))])
     a, b = SHOWER2
-    shower = (crown[0] - 20, crown[1] + 150)
+    shower = (crown[0] - 20, crown[1] + 150 * NEAR)
     tl.animation("ShowerWorking", a, b)
     tl.keys("item3", "position", [(a, homes[3], "sineInOut"), (a + 24, shower)] +
             [(a + 40 + 24 * i, (shower[0] + (-26 if i % 2 else 26), shower[1]), "sineInOut") for i in range(5)] +
