@@ -10,20 +10,36 @@ WOOD, WOOD_DARK = "#f2c79a", "#d9a066"
 
 
 def counter_room(top):
-    """The checkout: a lilac wall with a round "pay here" sign and a long wooden counter."""
-    w, h = 640, 960
-    y = h - top
-    stripes = [S.rect(x, 0, 40, y, fill=P.lighter(P.LAVENDER, 0.5), stroke=None) for x in range(0, w, 80)]
-    sign = [S.circle(320, 200, 80, fill=P.SUN, width=6),
-            S.circle(320, 200, 62, fill=P.WHITE, width=4),
-            S.path("M 284 180 L 296 180 L 308 228 L 356 228 L 364 196 L 300 196", fill="none",
-                   stroke=P.ROSE, width=8),
-            S.circle(314, 242, 7, fill=P.ROSE, width=3), S.circle(350, 242, 7, fill=P.ROSE, width=3)]
+    """The shop's wall behind the checkout: lilac stripes and a round "pay here" sign up at the
+    right. It reaches just below the counter's top, which is a picture of its own (`desk`), so
+    that the bride can stand between the two."""
+    w, h = 640, 960 - top + 20
+    stripes = [S.rect(x, 0, 40, h, fill=P.lighter(P.LAVENDER, 0.5), stroke=None) for x in range(0, w, 80)]
+    cx, cy, s = SIGN
+    sign = S.group(S.circle(0, 0, 80, fill=P.SUN, width=6), S.circle(0, 0, 62, fill=P.WHITE, width=4),
+                   S.path("M -36 -20 L -24 -20 L -12 28 L 36 28 L 44 -4 L -20 -4", fill="none",
+                          stroke=P.ROSE, width=8),
+                   S.circle(-6, 42, 7, fill=P.ROSE, width=3), S.circle(30, 42, 7, fill=P.ROSE, width=3),
+                   transform="translate(%g %g) scale(%g)" % (cx, cy, s))
+    lamps = "".join(S.path("M %g 0 L %g 40" % (x, x), fill="none", stroke=P.OUTLINE, width=3) +
+                    S.path("M %g 40 C %g 40 %g 70 %g 70 L %g 70 C %g 70 %g 40 %g 40 Z" % (
+                        x - 6, x - 22, x - 28, x - 28, x + 28, x + 28, x + 22, x + 6), fill=P.BLUSH, width=4) +
+                    S.ellipse(x, 72, 14, 5, fill=P.lighter(P.SUN, 0.4), stroke=None)
+                    for x in (200, 340))
     return _doc(w, h, S.rect(0, 0, w, h, fill=P.lighter(P.LAVENDER, 0.25), stroke=None), *stripes,
-                *sign,
-                S.rect(-10, y, w + 20, h - y + 10, fill=WOOD_DARK, width=5),
-                S.rect(-10, y - 14, w + 20, 34, r=8, fill=WOOD, width=5),
-                *[S.path("M %d %d L %d %d" % (x, y + 40, x, h), fill="none", stroke=P.darker(WOOD_DARK, 0.1),
+                lamps, sign)
+
+
+SIGN = (500, 170, 0.8)          # the sign's middle on the wall (y down) and its size
+
+
+def desk(top):
+    """The wooden checkout counter across the lower screen, its top edge a rounded lip."""
+    w, h = 640, top + 14
+    return _doc(w, h, S.rect(-10, 14, w + 20, h, fill=WOOD_DARK, width=5),
+                S.rect(-10, 0, w + 20, 34, r=8, fill=WOOD, width=5),
+                S.path("M 0 12 L 640 12", fill="none", stroke=P.lighter(WOOD, 0.5), width=4, opacity=0.8),
+                *[S.path("M %d %d L %d %d" % (x, 54, x, h), fill="none", stroke=P.darker(WOOD_DARK, 0.1),
                          width=4) for x in range(80, w, 160)])
 
 
@@ -46,11 +62,18 @@ def till_price():
 
 
 def reader():
-    """The card reader: a little grey box with a slot and a light."""
-    return _doc(90, 90, S.rect(10, 14, 70, 72, r=12, fill=P.GREY, width=4.5),
-                S.rect(20, 24, 50, 20, r=4, fill=P.CHARCOAL, width=3),
-                S.rect(18, 4, 54, 14, r=5, fill=P.darker(P.GREY, 0.15), width=3.5),
-                S.circle(45, 64, 8, fill=P.lighter(P.GREY, 0.5), width=3))
+    """The card reader: a chunky payment terminal with a little screen, a keypad of coloured keys
+    and the slot for the card across its top."""
+    keys = "".join(S.rect(20 + 20 * c, 58 + 15 * r, 15, 11, r=3, fill=k, width=2)
+                   for r, row in enumerate(((P.WHITE,) * 3, (P.WHITE,) * 3, (P.ROSE, P.WHITE, "#5fd37f")))
+                   for c, k in enumerate(row))
+    return _doc(100, 116, S.rect(10, 14, 80, 98, r=16, fill=P.CHARCOAL, width=4.5),
+                S.rect(20, 24, 60, 26, r=6, fill=P.SKY, width=3),
+                S.path(S.heart_path(50, 36, 7), fill=P.ROSE, stroke=None),
+                keys,
+                S.rect(16, 4, 68, 14, r=6, fill=P.GREY, width=3.5),
+                S.rect(26, 9, 48, 4, r=2, fill=P.OUTLINE, stroke=None),
+                margin=2)
 
 
 def tick():
@@ -98,15 +121,24 @@ def hand(open_=False):
 
 
 def scanner():
-    """Tool 2: a barcode scanner gun, bright blue with a red window."""
-    face, rim = P.BUTTON_COLORS["blue"]
-    return _doc(150, 130,
-                S.path("M 58 62 L 90 62 L 80 124 C 78 128 62 128 58 124 Z", fill=rim, width=5),
-                S.path("M 12 28 C 12 14 22 8 36 8 L 120 8 C 136 8 144 20 140 36 L 132 66 "
-                       "C 130 72 126 74 120 74 L 30 74 C 18 74 12 64 12 52 Z", fill=face, width=5),
-                S.rect(128, 18, 12, 46, r=4, fill="#ff4f6d", width=3.5),
-                S.rect(72, 74, 14, 24, r=5, fill=P.SUN, width=3.5),
-                S.gloss(48, 24, 28, 7, opacity=0.5), margin=3)
+    """Tool 2: a barcode scanner: a flat head with a wide red reading window across its front, a
+    short grip with a trigger, and a curly cable, so that it reads as a scanner, not a dryer."""
+    face, rim = P.BUTTON_COLORS["yellow"]
+    head = ("M 20 20 C 20 12 26 8 34 8 L 118 14 C 134 16 142 26 142 38 L 142 54 "
+            "C 142 66 134 74 118 74 L 46 74 C 30 74 20 64 20 50 Z")
+    return _doc(150, 140,
+                S.path("M 58 110 C 40 116 44 128 32 126 C 20 124 26 112 14 114 C 4 116 6 130 0 134",
+                       fill="none", stroke=P.CHARCOAL, width=4),
+                S.path("M 56 66 L 88 66 L 82 118 C 80 124 62 124 58 118 Z", fill=P.CHARCOAL, width=5),
+                S.path("M 88 74 C 100 78 100 92 90 96", fill="none", stroke=P.OUTLINE, width=8),
+                S.path("M 88 74 C 100 78 100 92 90 96", fill="none", stroke=P.ROSE, width=4),
+                S.path(head, fill=face, width=5),
+                S.path("M 128 18 C 138 22 142 30 142 38 L 142 54 C 142 62 138 70 128 72 Z",
+                       fill="#ff4f6d", width=4),
+                S.path("M 132 26 L 132 64", fill="none", stroke=P.lighter("#ff4f6d", 0.5), width=3),
+                *[S.rect(44 + 9 * k, 34, 4 if k % 2 else 6, 24, fill=P.OUTLINE, stroke=None) for k in range(6)],
+                S.rect(38, 28, 64, 36, r=6, fill="none", stroke=rim, width=3),
+                S.gloss(56, 18, 26, 5, opacity=0.55), margin=3)
 
 
 def beam():

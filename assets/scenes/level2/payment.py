@@ -16,13 +16,15 @@ the counter as it is by then. Only "TagComeFromMachine" moves the tag; the game 
 itself, and nothing plays a move of it while it is in the finger.
 """
 
-from lib import motion as M
+from lib import kit, motion as M
 from lib.scene import Scene, sprite
 
 from scenes.level2 import _checkout_art as C
 from scenes.level2 import _layout as L
 
 ART = "level2/checkout/"
+GIRL_ART = "level2/girl/"
+CUSTOMER_AT, CUSTOMER_S = (286, 198), 1.05     # her hips just behind the counter's top
 
 BAG_COME = (10, 60)
 TAG_COME = (110, 200)
@@ -44,6 +46,7 @@ BEAM_AT = (378, 296)
 
 def images(out):
     out.image(ART + "counter.png", *C.counter_room(L.COUNTER_TOP), edge="backdrop")
+    out.image(ART + "desk.png", *C.desk(L.COUNTER_TOP), edge="backdrop")
     # the price fills the till's screen; the beam runs from the scanner's window to the tag
     edges = {"tillPrice": "backdrop", "beam": "strip"}
     for name, draw in (("till", C.till), ("tillPrice", C.till_price), ("reader", C.reader),
@@ -56,13 +59,24 @@ def images(out):
     out.image(ART + "handOpen.png", *C.hand(open_=True), edge="strip")
 
 
+def customer():
+    """The bride at the till, across the counter from the cashier (the player): the counter hides
+    her below the waist."""
+    costume = {"veil": None, "torso": GIRL_ART + "top.png", "skirt": GIRL_ART + "skirt.png",
+               "upperArm": GIRL_ART + "sleeve.png"}
+    return kit.bride("Customer", costume=costume, position=CUSTOMER_AT, scale=CUSTOMER_S, z=0)
+
+
 def tree(sc):
     root = sc.root
-    root.add(sprite("counter", ART + "counter.png", position=(320, 480), z=0))
+    wall_h = 960 - L.COUNTER_TOP + 20
+    root.add(sprite("counter", ART + "counter.png", position=(320, 960 - wall_h / 2), z=-1))
+    root.add(customer())
+    root.add(sprite("desk", ART + "desk.png", position=(320, (L.COUNTER_TOP + 14) / 2), z=0))
     till = root.add(sprite("till", ART + "till.png", position=L.TILL, z=1))
     till.add(sprite("tillPrice", ART + "tillPrice.png", position=(100, 157), opacity=0))
     root.add(sprite("reader", ART + "reader.png", position=L.READER, z=1))
-    root.add(sprite("tick", ART + "tick.png", position=(L.READER[0], L.READER[1] + 80), scale=0, z=6))
+    root.add(sprite("tick", ART + "tick.png", position=(L.READER[0], L.READER[1] + 100), scale=0, z=6))
     root.add(sprite("hand", ART + "hand.png", position=HAND_AWAY, anchor=(0.5, 1 - 16 / 170), z=2))
     root.add(sprite("item1", ART + "tag.png", position=IN_SLOT, z=3))
     root.add(sprite("item0", ART + "printer.png", position=L.MACHINE, z=4))
@@ -79,6 +93,7 @@ def build(out):
     sc = Scene("ShoppingPayment", anchor=(0, 0))
     tree(sc)
     tl = sc.timeline
+    girl = sc.root.find("Customer")
     for name, span in (("BagCome", BAG_COME), ("TagComeFromMachine", TAG_COME), ("HandEmpty", HAND_EMPTY),
                        ("TagApplyOnBag", TAG_APPLY), ("BarCodeReaderWorking", READING), ("Empty", EMPTY)):
         tl.animation(name, *span)
@@ -86,6 +101,8 @@ def build(out):
         tl.animation("itemAni%d" % k, *span)
         # the tag is dragged, so it hops; the others are tapped, so they rock
         (M.bounce if k == 1 else M.wiggle)(tl, "item%d" % k, *span)
+        # the bride waits at the till, breathing, while the cashier works
+        M.breathing(tl, girl, *span, name="customerWaits%d" % k, arms=False)
 
     # the bag is set on the counter
     a, b = BAG_COME
@@ -131,12 +148,13 @@ def build(out):
 
     # pay: the card goes into the reader, the tick pops, and the counter is cleared
     a, b = EMPTY
-    slot = (L.READER[0], L.READER[1] + 30)
+    slot = (L.READER[0], L.READER[1] + 52)
     tl.keys("item3", "position", [(a, L.CARD, "sineInOut"), (a + 20, (slot[0] + 60, slot[1] + 80), "sineInOut"),
                                   (a + 36, slot)])
     tl.keys("item3", "rotation", [(a, 0, "sineInOut"), (a + 20, -60), (a + 36, -90)])
     tl.keys("item3", "opacity", [(a + 30, 255), (a + 40, 0)])
     tl.keys("tick", "scale", [(a + 40, 0, "backOut"), (a + 52, 1.1, "sineInOut"), (a + 58, 1)])
+    kit.happy(tl, girl, a + 44, b - 4, name="customerPaid")      # paid: she hops for joy
     for path, home, off in (("ShoppingBag", L.BAG, OFF_RIGHT), ("item0", L.MACHINE, (-160, L.MACHINE[1])),
                             ("item2", L.SCANNER, (-160, L.SCANNER[1]))):
         tl.keys(path, "position", [(a + 60, home, "backIn"), (b - 4, off), (b, off)])
