@@ -16,11 +16,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-for script in "$root"/tests/scripts/*.pvs "$root"/tools/shots/*.pvs; do
+for script in "$root"/tests/scripts/*.pvs "$root"/tests/scripts/promo/*.pvs "$root"/tools/shots/*.pvs; do
   [ -f "$script" ] && grep -q '^shot ' "$script" || continue
   name=$(basename "$script" .pvs)
-  if ! SDL_AUDIODRIVER=dummy "$build/game/pellavine" --headless --assets "$assets" \
-      --data-dir "$work/$name" --shots-dir "$out" --script "$script" >"$work/$name.log" 2>&1; then
+  run=("$build/game/pellavine" --headless --assets "$assets" --data-dir "$work/$name"
+       --shots-dir "$out" --script "$script")
+  if head -1 "$script" | grep -q '@PROMO_SERVER@'; then   # against the local promotion server
+    run=(python3 "$root/tools/promo_server.py" --pictures "$assets/promoserver" --run "${run[@]}"
+         --promo-server @PROMO_SERVER@)
+  fi
+  if ! SDL_AUDIODRIVER=dummy "${run[@]}" >"$work/$name.log" 2>&1; then
     echo "play shots: $name stopped early:" >&2
     tail -3 "$work/$name.log" >&2
   fi

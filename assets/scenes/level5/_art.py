@@ -43,24 +43,36 @@ def _straight(w, h):
 
 
 def _curled(w, h):
-    """A lock of bouncy ringlets: round curls stacked down its length, each with a spiral."""
+    """A lock of springy ringlets: one corkscrew that twists down its length, each turn a soft
+    coil with its twist line and a shine, narrowing to a flicked tip. It hangs as slim as the
+    straight lock, so that the curls fall behind the shoulders rather than sit on them."""
     cx, top = LOCK_W / 2, 6
-    n = max(2, round(h / 62))
-    step = (h - w * 0.3) / n
-    parts = [S.path("M %g %g C %g %g %g %g %g %g Z" % (cx - w / 2, top, cx - w / 2, top + step,
-                                                    cx + w / 2, top + step, cx + w / 2, top),
-                    fill=HAIR, width=4)]
-    for i in range(n):
-        r = w / 2 * (1 - 0.18 * i / max(1, n - 1))
-        y = top + step * (i + 0.8)
-        x = cx + (5 if i % 2 else -5)
-        parts.append(S.circle(x, y, r, fill=HAIR, width=4))
-        parts.append(S.path("M %g %g A %g %g 0 1 1 %g %g" % (x - r * 0.5, y, r * 0.5, r * 0.5, x, y + r * 0.5),
-                            fill="none", stroke=HAIR_SHADE, width=3))
-        parts.append(S.path("M %g %g A %g %g 0 0 1 %g %g" % (x - r * 0.7, y - r * 0.1, r * 0.7, r * 0.7,
-                                                            x - r * 0.1, y - r * 0.7),
-                            fill="none", stroke=HAIR_LIGHT, width=4, opacity=0.8))
-    return "".join(parts)
+    n = max(2, round(h / 52))
+    step = (h - 10) / (n + 0.6)
+    left, right, twists, shines = [], [], [], []
+    for i in range(n + 1):
+        r = w / 2 * (1 - 0.35 * i / n) * (0.86 if i % 2 else 1.0)
+        x = cx + (5 if i % 2 else -5) * (1 - 0.3 * i / n)
+        y = top + step * i
+        left.append((x - r, y + step * 0.15))
+        right.append((x + r, y + step * 0.5))
+        if i < n:
+            twists.append("M %g %g C %g %g %g %g %g %g" % (x - r, y + step * 0.15, x - r * 0.2, y + step * 0.75,
+                                                           x + r * 0.6, y + step * 0.8, x + r, y + step * 0.5))
+            shines.append("M %g %g C %g %g %g %g %g %g" % (x - r * 0.6, y + step * 0.2, x - r * 0.2, y + step * 0.45,
+                                                           x + r * 0.2, y + step * 0.5, x + r * 0.55, y + step * 0.42))
+    tip = (cx + 4, top + h - 2)
+    d = "M %g %g " % (cx - w / 2, top)
+    for (x0, y0), (x1, y1) in zip(left, left[1:]):
+        d += "C %g %g %g %g %g %g " % (x0 - 5, y0 + step * 0.35, x1 - 5, y1 - step * 0.35, x1, y1)
+    d += "C %g %g %g %g %g %g " % (left[-1][0], left[-1][1] + 12, tip[0] - 10, tip[1], tip[0], tip[1])
+    d += "C %g %g %g %g %g %g " % (tip[0] + 12, tip[1] - 2, right[-1][0] + 6, right[-1][1] + 8, *right[-1])
+    for (x0, y0), (x1, y1) in zip(right[::-1], right[-2::-1]):
+        d += "C %g %g %g %g %g %g " % (x0 + 5, y0 - step * 0.35, x1 + 5, y1 + step * 0.35, x1, y1)
+    d += "C %g %g %g %g %g %g Z" % (right[0][0], top - 4, cx, top - 6, cx - w / 2, top)
+    return "".join([S.path(d, fill=HAIR, width=4)] +
+                   [S.path(t, fill="none", stroke=HAIR_SHADE, width=3.5) for t in twists] +
+                   [S.path(t, fill="none", stroke=HAIR_LIGHT, width=4, opacity=0.8) for t in shines])
 
 
 def lock(k, curled, short, right=False):

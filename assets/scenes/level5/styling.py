@@ -169,19 +169,30 @@ def build_working(out):
             tl.keys(snip, "opacity", [(REST, 0), (f - 1, 0), (f, 255), (f + 40, 0)])
             tl.keys(snip, "position", [(f, (x + 10 * i - 10, y - 30), "quadIn"), (min(b, f + 40), (x + 14 * i - 14, y - 160))])
             tl.keys(snip, "rotation", [(f, 0), (min(b, f + 40), 180)])
+    # the spray is the same for every lock: it mists the locks down both sides of her face, left
+    # then right, and leaves the crown alone
     a, b = SPRAY
     tl.animation("SprayWorking", a, b)
-    tl.keys("spray", "visible", [(REST, False), (a, True), (b, False)])
-    tl.keys("spray", "rotation", [(a, -30, "sineInOut"), (a + 12, -42, "sineInOut"), (a + 24, -30, "sineInOut"),
-                                  (a + 36, -42, "sineInOut"), (a + 48, -30)])
-    hx, hy = HEAD_WORLD
+    aims = [region_centre(side, 1) for side in (0, 1)]
+    at = [(x + (90 if side else -90), y + 60) for side, (x, y) in enumerate(aims)]
+    swap = a + 40           # hidden for a moment while it goes over to the right side
+    tl.keys("spray", "visible", [(REST, False), (a, True), (swap - 4, False), (swap, True), (b, False)])
+    tl.keys("spray", "position", [(a, at[0]), (swap - 4, at[0]), (swap, at[1]), (b, at[1])])
+    # on the left it is mirrored, its nozzle to the right, aiming down at the locks
+    tl.keys("spray", "scale", [(a, (-1, 1)), (swap - 4, (-1, 1)), (swap, (1, 1)), (b, (1, 1))])
+    tl.keys("spray", "rotation", [(a, 30, "sineInOut"), (a + 12, 42, "sineInOut"), (a + 24, 30, "sineInOut"),
+                                  (swap - 4, 30), (swap, -30, "sineInOut"), (swap + 12, -42, "sineInOut"),
+                                  (swap + 24, -30), (b, -30)])
     for i in range(4):
         m = "mist%d" % i
-        f = a + 6 + 12 * i
-        to = (hx + (-150, -60, 60, 150)[i], hy + (40, 120, 120, 40)[i])
-        tl.keys(m, "opacity", [(REST, 0), (f, 0), (f + 8, 220, "sineOut"), (min(b, f + 40), 0)])
-        tl.keys(m, "position", [(f, (470, 740), "sineOut"), (min(b, f + 40), to)])
-        tl.keys(m, "scale", [(f, 0.4, "sineOut"), (min(b, f + 40), 1.3)])
+        side = i // 2
+        f = a + 4 + 16 * (i % 2) + (swap - a) * side
+        x, y = aims[side]
+        start = (at[side][0] + (40 if side == 0 else -40), at[side][1] - 10)
+        to = (x, y + (40 if i % 2 else -50))
+        tl.keys(m, "opacity", [(REST, 0), (f, 0), (f + 6, 220, "sineOut"), (min(b, f + 30), 0), (b, 0)])
+        tl.keys(m, "position", [(f, start, "sineOut"), (min(b, f + 30), to)])
+        tl.keys(m, "scale", [(f, 0.5, "sineOut"), (min(b, f + 30), 1.8)])
     out.scene("scenes/StylingHairWorking.csb", sc)
 
 
