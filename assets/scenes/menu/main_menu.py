@@ -14,7 +14,7 @@ from scenes.menu import _art as A
 TITLE_AT = (320, 728)
 PLAY_AT = (320, 492)
 MORE_AT = (566, 886)
-GROOM_AT, BRIDE_AT = (160, 52), (486, 52)
+GROOM_AT, BRIDE_AT = (140, 52), (506, 52)     # apart, with room for the app strip between
 FIGURE_SCALE = 0.8
 COME_END = 80
 

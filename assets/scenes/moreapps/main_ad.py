@@ -13,11 +13,13 @@ bring the popup in and out, "policyInComing"/"policyOutGoing" the notice.
 from lib import palette as P, svg as S, widgets as W
 from lib.scene import Scene, sprite
 
+from scenes.popup import _art as PA
+
 POSTER = (480, 640)       # the size of the promotion picture the local server hands out
 POSTER_SCALE = 0.8
 NOTICE = (540, 600)
 THUMB = 120
-STRIP_AT = (320, 150)
+STRIP_AT = (320, 140)      # low between the groom and the bride (the menu keeps them apart)
 PRIVACY_AT = (52, 52)
 
 NOTICE_LINES = (
@@ -91,6 +93,18 @@ def shade():
     return S.doc(8, 8, S.rect(0, 0, 8, 8, fill=P.OUTLINE, stroke=None))
 
 
+def sparkle():
+    return S.doc(60, 60, S.polygon(S.star_points(30, 30, 26, 10, n=4), fill=P.LEMON, width=3.5),
+                 S.circle(30, 30, 5, fill=P.WHITE, stroke=None))
+
+
+# What stands round the poster while it is up, in the poster's own space (it scales and shows
+# with it): warm rays behind, the "New game!" lettering over its top, sparkles at its corners.
+POSTER_DECOR = (("rays", (240, 330), 2.3, -1), ("banner", (240, 690), 0.9, 1),
+                ("sparkle", (-20, 560), 1.1, 1), ("sparkle", (500, 120), 0.9, 1),
+                ("sparkle", (-10, 90), 0.7, 1), ("sparkle", (490, 470), 0.6, 1))
+
+
 def build(out):
     out.image(image("poster"), poster_placeholder(), POSTER)
     out.image(image("close"), close_button(), (84, 84))
@@ -101,6 +115,9 @@ def build(out):
     out.image(image("notice"), notice_card(), NOTICE)
     out.image(image("readMore"), read_more(), (220, 70))
     out.image(image("ok"), ok_button(), (110, 110))
+    out.image(image("rays"), PA.rays(), (PA.RAYS, PA.RAYS))
+    out.image(image("banner"), PA.lettering("New game!"), PA.TEXT)
+    out.image(image("sparkle"), sparkle(), (60, 60))
     out.image(image("shade"), shade(), (8, 8), edge="backdrop")
 
     sc = Scene("mainAdPort")
@@ -111,7 +128,9 @@ def build(out):
                     visible=False, z=1))
     pw, ph = POSTER
     ad = root.add(sprite("ad", image("poster"), position=(320, 500), scale=0, visible=False, z=1))
-    ad.add(sprite("cross", image("close"), position=(pw - 30, ph - 30), scale=1.2))
+    for k, (name, at, scale, z) in enumerate(POSTER_DECOR):
+        ad.add(sprite("%s%d" % (name, k), image(name), position=at, scale=scale, z=z))
+    ad.add(sprite("cross", image("close"), position=(pw - 30, ph - 30), scale=1.2, z=2))
     strip = root.add(sprite("newImg", image("slot"), position=STRIP_AT))
     strip.add(sprite("newAppImages", image("newFrame"), position=(60.22, 67.58)))
     root.add(sprite("privacyBtn", image("privacy"), position=PRIVACY_AT, visible=False))
@@ -128,7 +147,7 @@ def build(out):
         tl.animation(name, start, end)
         tl.keys("shade", "visible", [(start, True)])
         tl.keys(target, "visible", [(start, True)])
-        tl.keys("shade", "opacity", [(start, 0), (start + 8, 150), (end, 150)])
+        tl.keys("shade", "opacity", [(start, 0), (start + 8, 120), (end, 120)])
         tl.keys(target, "scale", [(start, 0, "backOut"), (end, scale)])
         tl.keys(target, "opacity", [(start, 0), (start + 4, 255), (end, 255)])
     for name, target, start in (("adOutGoing", "ad", 20), ("policyOutGoing", "modal", 60)):
@@ -137,7 +156,7 @@ def build(out):
         tl.animation(name, start, end)
         tl.keys(target, "scale", [(start, scale, "backIn"), (end - 2, 0), (end, 0)])
         tl.keys(target, "opacity", [(start, 255), (end - 2, 255), (end, 0)])
-        tl.keys("shade", "opacity", [(start, 150), (end, 0)])
+        tl.keys("shade", "opacity", [(start, 120), (end, 0)])
         tl.keys("shade", "visible", [(start, True), (end, False)])
         tl.keys(target, "visible", [(start, True), (end, False)])
     out.scene("scenes/mainAdPort.csb", sc)
