@@ -8,6 +8,8 @@ from lib import palette as P, svg as S, widgets as W
 CARD = (520, 560)
 TEXT = (460, 130)
 MEDAL = 230
+# The frame's open middle (x0, y0, x1, y1, y down): the finished look shows through it.
+WINDOW = (40, 112, 480, 408)
 RAYS = 420
 BUTTON, BIG_BUTTON = 124, 144
 
@@ -23,11 +25,14 @@ def lettering(words, size=84):
 
 
 def card():
-    """A cream card with a scalloped pink border and a ribbon across its top for the text."""
+    """A cream frame with a scalloped pink edge and a ribbon across its top for the text. Its
+    middle is open: the finished look shows through it, so the child sees what she made while the
+    popup praises it."""
     w, h = CARD
-    dots = "".join(S.path(S.heart_path(x, y, 9), fill=c, stroke=None, opacity=0.7)
-                   for x, y, c in ((70, 150, P.ROSE), (450, 160, P.LILAC), (60, 420, P.LILAC),
-                                   (460, 430, P.ROSE), (110, 500, P.SUN), (410, 505, P.SUN)))
+    x0, y0, x1, y1 = WINDOW
+    dots = "".join(S.path(S.heart_path(x, y, 9), fill=c, stroke=None, opacity=0.8)
+                   for x, y, c in ((22, 160, P.ROSE), (w - 22, 170, P.LILAC), (22, 380, P.LILAC),
+                                   (w - 22, 390, P.ROSE), (60, 500, P.SUN), (w - 60, 505, P.SUN)))
     ribbon_y = 10
     ribbon = (S.polygon([(6, ribbon_y + 30), (44, ribbon_y + 30), (44, ribbon_y + 104),
                          (6, ribbon_y + 104), (22, ribbon_y + 67)], fill=P.darker(P.ROSE, 0.12),
@@ -41,10 +46,21 @@ def card():
               S.path("M 44 %d Q %d %d %d %d" % (ribbon_y + 16, w / 2, ribbon_y, w - 44,
                                                 ribbon_y + 16),
                      fill="none", stroke=P.lighter(P.ROSE, 0.5), width=4))
+
+    def rounded(ax, ay, bx, by, r):
+        return ("M %g %g L %g %g A %g %g 0 0 1 %g %g L %g %g A %g %g 0 0 1 %g %g L %g %g "
+                "A %g %g 0 0 1 %g %g L %g %g A %g %g 0 0 1 %g %g Z" % (
+                    ax + r, ay, bx - r, ay, r, r, bx, ay + r, bx, by - r, r, r, bx - r, by,
+                    ax + r, by, r, r, ax, by - r, ax, ay + r, r, r, ax + r, ay))
+    window = rounded(x0, y0, x1, y1, 28)
     return S.doc(w, h,
-                 S.group(W.card(w - 20, h - 40, fill=P.CREAM, r=44), transform="translate(10 40)"),
-                 S.rect(34, 66, w - 68, h - 132, r=30, fill="none", stroke=P.lighter(P.ROSE, 0.3),
-                        width=4, stroke_dasharray="12 10"),
+                 S.path(rounded(10, 52, w - 10, h - 6, 44) + " " + window, fill=P.darker(P.CREAM, 0.12),
+                        width=5, fill_rule="evenodd"),
+                 S.path(rounded(10, 46, w - 10, h - 14, 44) + " " + window, fill=P.CREAM, width=5,
+                        fill_rule="evenodd"),
+                 S.path(rounded(x0 - 10, y0 - 10, x1 + 10, y1 + 10, 34), fill="none",
+                        stroke=P.lighter(P.ROSE, 0.3), width=4, stroke_dasharray="12 10"),
+                 S.path(rounded(x0, y0, x1, y1, 28), fill="none", stroke=P.SUN, width=6),
                  dots, ribbon)
 
 

@@ -15,8 +15,11 @@ CARD_AT = (320, 560)
 BUTTONS_Y = 262
 HOME_AT, REPLAY_AT, NEXT_AT = (150, BUTTONS_Y), (320, BUTTONS_Y - 14), (490, BUTTONS_Y)
 PRIZE = 76
-PRIZES = ((170, 112), (260, 100), (350, 112))     # three stars in a smile under the medal
+PRIZES = ((170, 96), (260, 84), (350, 96))     # three stars in a smile along the frame's foot
+# the medal is a rosette pinned on the frame's corner, out of the way of the finished look
+MEDAL_AT, MEDAL_S = (62, 160), 0.46
 ARRIVE_END = 96
+SHADE = 90          # a light shade: the finished look stays bright through the frame
 PULSE_START, PULSE_LEN = ARRIVE_END + 10, 120
 
 
@@ -39,10 +42,10 @@ def build(out):
     sc = Scene("levelUpMenu")
     root = sc.root
     cw, ch = A.CARD
-    root.add(sprite("shade", image("shade"), position=(320, 480), scale=(82, 122), opacity=150))
+    root.add(sprite("shade", image("shade"), position=(320, 480), scale=(82, 122), opacity=SHADE))
     card = root.add(sprite("popup", image("card"), position=CARD_AT, z=1))
-    card.add(sprite("rays", image("rays"), position=(cw / 2, 280), opacity=230))
-    card.add(sprite("medal", image("medal"), position=(cw / 2, 280)))
+    card.add(sprite("rays", image("rays"), position=MEDAL_AT, scale=MEDAL_S * 1.3, opacity=230, z=1))
+    card.add(sprite("medal", image("medal"), position=MEDAL_AT, scale=MEDAL_S, z=1))
     for i, (x, y) in enumerate(PRIZES):
         card.add(sprite("prize%d" % i, image("prize"), position=(x, y), z=1))
     card.add(sprite("Text", image("text1"), position=(cw / 2, ch - 56), z=2))
@@ -56,10 +59,10 @@ def build(out):
 
     tl = sc.timeline
     tl.animation("ToyRewardGiven", 0, ARRIVE_END)
-    tl.keys("shade", "opacity", [(0, 0), (16, 150), (ARRIVE_END, 150)])
+    tl.keys("shade", "opacity", [(0, 0), (16, SHADE), (ARRIVE_END, SHADE)])
     tl.keys("popup", "scale", [(0, 0, "backOut"), (26, 1), (ARRIVE_END, 1)])
     tl.keys("popup", "position", [(0, (320, 760), "backOut"), (26, CARD_AT), (ARRIVE_END, CARD_AT)])
-    tl.keys("popup/medal", "scale", [(0, 0), (18, 0, "elasticOut"), (56, 1), (ARRIVE_END, 1)])
+    tl.keys("popup/medal", "scale", [(0, 0), (18, 0, "elasticOut"), (56, MEDAL_S), (ARRIVE_END, MEDAL_S)])
     tl.keys("popup/medal", "rotation", [(0, -200), (18, -200, "backOut"), (48, 0),
                                         (ARRIVE_END, 0)])
     tl.keys("popup/rays", "opacity", [(0, 0), (34, 0), (56, 230), (ARRIVE_END, 230)])
