@@ -3,8 +3,6 @@ colour bowls, the powder jar, the water jug, the mixing bowl and its stick, the 
 what they pour and blow. Each returns (svg_text, (w, h)), y down.
 """
 
-import math
-
 from lib import palette as P, props, svg as S, widgets as W
 
 _doc = S.sized_doc
@@ -13,8 +11,9 @@ POWDER = P.CREAM
 
 
 def wall():
-    """The colour salon: a soft mint wall with a big arched mirror behind the chair, shelves of
-    colour bottles either side and bulbs round the mirror."""
+    """The colour salon: a soft mint wall with a big arched mirror behind the chair and shelves
+    of colour bottles either side. Nothing busy lies behind the head: the hair is half
+    transparent while the colour is brushed on."""
     bottles = []
     for side in (0, 1):
         x0 = 22 if side == 0 else 498
@@ -24,17 +23,13 @@ def wall():
                 x = x0 + 14 + i * 32
                 bottles.append(S.rect(x - 10, y - 46, 22, 46, r=6, fill=c, width=3))
                 bottles.append(S.rect(x - 5, y - 58, 12, 14, r=3, fill=P.WHITE, width=2.5))
-    bulbs = "".join(S.circle(x, y, 11, fill=P.LEMON, width=3) for x, y in
-                    [(170, 300 + 90 * i) for i in range(6)] + [(470, 300 + 90 * i) for i in range(6)] +
-                    [(320 + 150 * math.cos(a / 6 * 3.1416), 300 - 150 * math.sin(a / 6 * 3.1416))
-                     for a in range(1, 6)])
     return _doc(640, 960,
                 S.rect(0, 0, 640, 960, fill=P.mix(P.MINT, P.WHITE, 0.45), stroke=None),
                 "".join(S.rect(x, 0, 30, 960, fill=P.mix(P.MINT, P.WHITE, 0.7), stroke=None) for x in range(20, 640, 70)),
                 S.path("M 190 900 L 190 300 A 130 130 0 0 1 450 300 L 450 900 Z", fill=P.mix(P.SKY, P.WHITE, 0.5),
                        width=10, stroke=P.mix(P.SUN, P.CORAL, 0.3)),
                 S.path("M 230 330 L 300 250 M 240 400 L 360 270", fill="none", stroke=P.WHITE, width=12, opacity=0.7),
-                bulbs, *bottles)[0], (640, 960)
+                *bottles)[0], (640, 960)
 
 
 def counter():
