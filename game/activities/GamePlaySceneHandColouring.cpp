@@ -117,18 +117,22 @@ void GamePlaySceneHandColouring::addBridePanel() {
         page[i] = &tools.add({.node = pageNodes[i], .keepTesting = true, .hint = false,
                               .taken = [this, i] { turnToPage(i); }});
     }
-    for (int i = 0; i < 10; ++i) {
-        girlStyleTool[i] = &tools.add({.node = girlStyleNodes[i], .pickSound = nullptr, .keepTesting = true,
-                                       .stayEnabled = true, .hint = false,
-                                       .taken = [this, i] { chooseGirlStyle(i + 1); },
-                                       .steps = [this] { return Steps{{1.f, [this] { touchBlocked = false; }}}; }});
-    }
+    for (int i = 0; i < 10; ++i)
+        girlStyleTool[i] = &addStyleButton(girlStyleNodes[i], [this, i] { chooseGirlStyle(i + 1); });
     girlDoneTool = &tools.add({.node = girlDone, .taken = [this] { closeGirlPanel(); },
                                .steps = [this] { return doneSteps(); }});
     for (int i = 0; i < 6; ++i) {
         bowl[i] = &tools.add({.node = bowlNodes[i], .taken = [this, i] { chooseColour(i + 1); },
                               .steps = [this] { return colourSteps(); }});
     }
+}
+
+// A style is a choice that may be made again and again; its own sound plays with it, and touches
+// are blocked for a second while it is applied.
+Tool& GamePlaySceneHandColouring::addStyleButton(eng::Node* button, std::function<void()> choose) {
+    return tools.add({.node = button, .pickSound = nullptr, .keepTesting = true, .stayEnabled = true, .hint = false,
+                      .taken = std::move(choose),
+                      .steps = [this] { return Steps{{1.f, [this] { touchBlocked = false; }}}; }});
 }
 
 // Powder, water and the stir are taps on the bowl's tools, then the dryer; the mixing bowl's
@@ -166,12 +170,8 @@ void GamePlaySceneHandColouring::addMixingTools() {
 }
 
 void GamePlaySceneHandColouring::addGroomPanel() {
-    for (int i = 0; i < 6; ++i) {
-        boyStyleTool[i] = &tools.add({.node = boyStyleNodes[i], .pickSound = nullptr, .keepTesting = true,
-                                      .stayEnabled = true, .hint = false,
-                                      .taken = [this, i] { chooseBoyStyle(i + 1); },
-                                      .steps = [this] { return Steps{{1.f, [this] { touchBlocked = false; }}}; }});
-    }
+    for (int i = 0; i < 6; ++i)
+        boyStyleTool[i] = &addStyleButton(boyStyleNodes[i], [this, i] { chooseBoyStyle(i + 1); });
     boyDoneTool = &tools.add({.node = boyDone, .taken = [this] { closeBoyPanel(); },
                               .steps = [this] { return boyDoneSteps(); }});
     boyBrush = &tools.add({

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "activities/activity_scene.h"
@@ -39,6 +40,7 @@ private:
     void addBridePanel();
     void addMixingTools();
     void addGroomPanel();
+    Tool& addStyleButton(eng::Node* button, std::function<void()> choose);
     // Page 1 (styles 6 to 10) or page 0 (styles 1 to 5): its buttons shown and enabled, the
     // other page's hidden and disabled, and only the page button that leads back enabled.
     void turnToPage(int page);

@@ -19,13 +19,15 @@ def wall():
         x0 = 22 if side == 0 else 498
         for row, y in enumerate((250, 430)):
             bottles.append(S.rect(x0 - 10, y, 140, 12, r=5, fill=P.CREAM, width=3))
-            for i, c in enumerate((P.ROSE, P.SUN, P.SKY, P.LILAC) if row == 0 else (P.MINT, P.CORAL, P.LAVENDER, P.BLUSH)):
+            colours = (P.ROSE, P.SUN, P.SKY, P.LILAC) if row == 0 else (P.MINT, P.CORAL, P.LAVENDER, P.BLUSH)
+            for i, c in enumerate(colours):
                 x = x0 + 14 + i * 32
                 bottles.append(S.rect(x - 10, y - 46, 22, 46, r=6, fill=c, width=3))
                 bottles.append(S.rect(x - 5, y - 58, 12, 14, r=3, fill=P.WHITE, width=2.5))
     return _doc(640, 960,
                 S.rect(0, 0, 640, 960, fill=P.mix(P.MINT, P.WHITE, 0.45), stroke=None),
-                "".join(S.rect(x, 0, 30, 960, fill=P.mix(P.MINT, P.WHITE, 0.7), stroke=None) for x in range(20, 640, 70)),
+                "".join(S.rect(x, 0, 30, 960, fill=P.mix(P.MINT, P.WHITE, 0.7), stroke=None)
+                        for x in range(20, 640, 70)),
                 S.path("M 190 900 L 190 300 A 130 130 0 0 1 450 300 L 450 900 Z", fill=P.mix(P.SKY, P.WHITE, 0.5),
                        width=10, stroke=P.mix(P.SUN, P.CORAL, 0.3)),
                 S.path("M 230 330 L 300 250 M 240 400 L 360 270", fill="none", stroke=P.WHITE, width=12, opacity=0.7),

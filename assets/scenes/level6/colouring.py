@@ -50,6 +50,7 @@ B_GRID_COME, B_GRID_OUT, B_BRUSH_ANI, B_EMPTY, B_REMOVE, B_DRYER_ANI, B_DRYER_WO
 BREATHING, GIRL_EXP, DRYER_REACT = (0, 90), (100, 160), (170, 370)
 
 GRID_Y = 120
+GRID_AWAY = (0, BELOW * 2.4)
 GIRL_SLOTS = [(120 + 100 * i, GRID_Y) for i in range(5)]
 BOY_SLOTS = [(70 + 100 * i, GRID_Y) for i in range(6)]
 PAGE_AT = ((38, GRID_Y), (602, GRID_Y))
@@ -158,29 +159,37 @@ def figure_file(out, who, file, ch, hair_bone, hair_names):
 
 
 def girl_figure():
-    at = H.offset("bride")
+    # the game's first style (5) until a style is chosen
+    hair = hair_sprites(("Hair", "ColourHair"), girl_picture(5, "1"), girl_picture(5, "1"), H.offset("bride"))
     return kit.bride("Girl", costume={"veil": None, "hairBack": None, "hair": None, "torso": ART + "cape.png"},
-                     extras={"hairBone": hair_sprites(("Hair", "ColourHair"), girl_picture(5, "1"), girl_picture(5, "1"), at),
-                             "faceBone": [kit.closed_eyes("bride", "closedEyes")]})
+                     extras={"hairBone": hair, "faceBone": [kit.closed_eyes("bride", "closedEyes")]})
 
 
 def boy_figure():
-    at = H.offset("groom")
     # his first style carries its colour even when Done is pressed before any choice
+    hair = hair_sprites(("Hair1", "Hair2"), boy_picture(1, False), boy_picture(1, True), H.offset("groom"))
     return kit.groom("Boy", costume={"hair": None}, rename={"hairBone": "HairBone"},
-                     extras={"HairBone": hair_sprites(("Hair1", "Hair2"), boy_picture(1, False), boy_picture(1, True), at),
-                             "faceBone": [kit.closed_eyes("groom", "closedEyes")]})
+                     extras={"HairBone": hair, "faceBone": [kit.closed_eyes("groom", "closedEyes")]})
 
 
 # --- the bride's panel -----------------------------------------------------------------------------------
 
 def grid_node(slots, pictures, hidden_from=None):
-    grid = node("grid", position=(0, BELOW * 2.4), z=2)
+    grid = node("grid", position=GRID_AWAY, z=2)
     grid.add(sprite("gridCard", ART + "gridCard.png", position=(320, GRID_Y), z=0))
     for i, picture in enumerate(pictures):
         grid.add(sprite("style%d" % i, picture, position=slots[i % len(slots)], z=1,
                         visible=hidden_from is None or i < hidden_from))
     return grid
+
+
+def grid_in_and_out(tl, come, out):
+    """The style grid rises in with a bounce ("styleGridCome") and sinks away ("StyleGridOut",
+    whose rest brings up what comes next)."""
+    tl.animation("styleGridCome", *come)
+    tl.keys("grid", "position", [(come[0], GRID_AWAY, "backOut"), (come[1], (0, 0))])
+    tl.animation("StyleGridOut", *out)
+    tl.keys("grid", "position", [(out[0], (0, 0), "backIn"), (out[0] + 20, GRID_AWAY)])
 
 
 def rise(tl, path, home, frame, frames=20, ease="backOut"):
@@ -223,13 +232,8 @@ def build_girl_panel(out):
         r.add(sprite("puff%d" % i, ART + "puff.png", position=over, opacity=0, z=7))
     r.add(sprite("stream", ART + "stream.png", position=(bowl_at[0] - 40, bowl_at[1] + 110), visible=False, z=7))
 
-    a, b = GRID_COME
-    tl.animation("styleGridCome", a, b)
-    tl.keys("grid", "position", [(a, (0, BELOW * 2.4), "backOut"), (b, (0, 0))])
-
+    grid_in_and_out(tl, GRID_COME, GRID_OUT)
     a, b = GRID_OUT
-    tl.animation("StyleGridOut", a, b)
-    tl.keys("grid", "position", [(a, (0, 0), "backIn"), (a + 20, (0, BELOW * 2.4))])
     for k, home in enumerate(BOWL_HOMES):
         rise(tl, "Bowal%d" % k, home, a + 24 + 3 * k)
 
@@ -294,21 +298,8 @@ def build_girl_panel(out):
     tl.keys("mixingitem2", "image", [(a, ART + "mixingBowl.png"), (b - 8, ART + "brush.png")])
     tl.keys("pasteBowl", "visible", [(a, False), (b - 8, True)])
 
-    a, b = BRUSH_ANI
-    tl.animation("BrushAni", a, b)
-    M.bounce(tl, "mixingitem2", a, b)
-    # taken up: the brush stands straight and the paste in the bowl goes down
-    a, b = EMPTY0
-    tl.animation("Empty0", a, b)
-    tl.hold("mixingitem2", "rotation", a, b, 0)
-    tl.keys("pasteFill", "scale", [(a, 1, "sineOut"), (b, (0.9, 0.7))])
-
-    a, b = REMOVE_BOWL
-    tl.animation("RemoveBowal", a, b)
-    tl.keys("mixingitem2", "visible", [(a, True), (a + 1, False)])
-    sink(tl, "pasteBowl", bowl_at, a + 2)
-    tl.keys("pasteFill", "position", [(a + 2, surface, "backIn"), (a + 18, (surface[0], BELOW))])
-    rise(tl, "mixingitem3", MIX_HOMES[3], a + 16, frames=24)
+    brush_turn(tl, "mixingitem2", ("BrushAni", "Empty0", "RemoveBowal"), (BRUSH_ANI, EMPTY0, REMOVE_BOWL),
+               bowl_at, surface, "mixingitem3", MIX_HOMES[3])
 
     a, b = DRYER_ANI
     tl.animation("DryerAni", a, b)
@@ -318,6 +309,25 @@ def build_girl_panel(out):
     tl.animation("DryerWorking", a, b)
     blow(tl, "mixingitem3", MIX_HOMES[3], DRYER_WORK)
     out.scene("scenes/HairColouringGirlButton.csb", sc)
+
+
+def brush_turn(tl, brush, names, spans, bowl_at, surface, dryer, dryer_home):
+    """A brush's turn on a panel: it rocks in its bowl of paste while it is due (its rest scale
+    is the game's, so only its rotation is keyed), stands straight while it is held and the
+    paste goes down, and once the hair is coloured it is put away with the bowl and the dryer
+    comes up."""
+    (idle, empty, remove), ((a, b), (c, d), (e, f)) = names, spans
+    tl.animation(idle, a, b)
+    tl.keys(brush, "rotation", [(a, 0, "sineInOut"), (a + (b - a) // 4, -7, "sineInOut"),
+                                (a + 3 * (b - a) // 4, 7, "sineInOut"), (b, 0)])
+    tl.animation(empty, c, d)
+    tl.hold(brush, "rotation", c, d, 0)
+    tl.keys("pasteFill", "scale", [(c, 1, "sineOut"), (d, (0.9, 0.7))])
+    tl.animation(remove, e, f)
+    tl.keys(brush, "visible", [(e, True), (e + 1, False)])
+    sink(tl, "pasteBowl", bowl_at, e + 2)
+    sink(tl, "pasteFill", surface, e + 2)
+    rise(tl, dryer, dryer_home, e + 16, frames=24)
 
 
 def blow(tl, path, home, span):
@@ -351,30 +361,14 @@ def build_boy_panel(out):
     r.add(sprite("mixingitem1", ART + "dryer.png", position=(BOY_DRYER_HOME[0], BELOW), z=5))
     r.find("mixingitem1").add(sprite("air", ART + "air.png", position=(-30, 60), visible=False, z=-1))
 
-    a, b = B_GRID_COME
-    tl.animation("styleGridCome", a, b)
-    tl.keys("grid", "position", [(a, (0, BELOW * 2.4), "backOut"), (b, (0, 0))])
+    grid_in_and_out(tl, B_GRID_COME, B_GRID_OUT)
     a, b = B_GRID_OUT
-    tl.animation("StyleGridOut", a, b)
-    tl.keys("grid", "position", [(a, (0, 0), "backIn"), (a + 20, (0, BELOW * 2.4))])
     rise(tl, "pasteBowl", bowl_at, a + 24, frames=24)
     rise(tl, "pasteFill", surface, a + 24, frames=24)
     rise(tl, "mixingitem0", BOY_BRUSH_HOME, a + 30, frames=24)
 
-    a, b = B_BRUSH_ANI
-    tl.animation("BrushAni", a, b)
-    tl.keys("mixingitem0", "rotation", [(a, 0, "sineInOut"), ((a + b) // 2, -7, "sineInOut"), (b, 0)])
-    a, b = B_EMPTY
-    tl.animation("Empty", a, b)
-    tl.hold("mixingitem0", "rotation", a, b, 0)
-    tl.keys("pasteFill", "scale", [(a, 1, "sineOut"), (b, (0.9, 0.7))])
-
-    a, b = B_REMOVE
-    tl.animation("RemoveBrush", a, b)
-    tl.keys("mixingitem0", "visible", [(a, True), (a + 1, False)])
-    sink(tl, "pasteBowl", bowl_at, a + 2)
-    sink(tl, "pasteFill", surface, a + 2)
-    rise(tl, "mixingitem1", BOY_DRYER_HOME, a + 16, frames=24)
+    brush_turn(tl, "mixingitem0", ("BrushAni", "Empty", "RemoveBrush"), (B_BRUSH_ANI, B_EMPTY, B_REMOVE),
+               bowl_at, surface, "mixingitem1", BOY_DRYER_HOME)
     a, b = B_DRYER_ANI
     tl.animation("DryerAni", a, b)
     M.wiggle(tl, "mixingitem1", a, b)
