@@ -60,7 +60,7 @@ MIX_HOMES = ((130, 120), (520, 130), (319.83, 108.98), (500, 150))
 BOY_BRUSH_HOME = (311.07, 79.12)
 BOY_DRYER_HOME = (500, 150)
 HAIR_BOX = (400, 380)
-DRYER_BLOW = (560, 660)
+DRYER_BLOW = (540, 650)
 
 
 def girl_picture(style, look):
@@ -146,6 +146,7 @@ def figure_file(out, who, file, ch, hair_bone, hair_names):
     a, b = DRYER_REACT
     tl.animation("DryerAni", a, b)
     tl.keys(shut, "opacity", [(a, 0), (a + 8, 255), (b - 10, 255), (b, 0)])
+    tl.keys(eyes, "scale", [(a, (1, 1), "sineIn"), (a + 8, (1, 0.08)), (b - 10, (1, 0.08), "sineOut"), (b, (1, 1))])
     tl.keys(face, "rotation", [(a, 0, "sineInOut")] + [(a + 25 + 30 * i, 3 if i % 2 else -3, "sineInOut")
                                                         for i in range(6)] + [(b, 0)])
     for name in hair_names:
