@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -108,7 +109,8 @@ public:
 private:
     // --- the running level -------------------------------------------------------------------------
     ActivityScene* level() const;
-    bool popupShown() const;
+    eng::Node* popup() const;
+    bool popupShown() const { return popup() != nullptr; }
     Tool* ready(ActivityScene& level) const;
     bool freePlay(ActivityScene& level) const { return !level.hinted(); }
 
@@ -123,7 +125,9 @@ private:
     Tool* awaitReady(ActivityScene*& level, int play);
     // Until nothing new has happened for a while, as long as `stillReady` holds.
     void settle(const std::function<bool()>& stillReady);
-    void playItemGrid(ActivityScene& level);
+    void playItemGrid(ActivityScene& level, int rounds);
+    // Where items are offered before the tools (a grid, then Done): true when the grid was played.
+    bool playGridBeforeTools(ActivityScene& level);
     bool touchesOpen(ActivityScene& level) const {
         return !level.isTouchBlocked() && Animations::isSceneTouchEnable();
     }
@@ -147,6 +151,7 @@ private:
     std::set<std::string> ambient_;  // what the screen did by itself while it settled
     std::vector<int> plays_;         // per tool, how often it was played in this play of the level
     int drops_ = 0;                  // drag and rub plays so far in this play of the level
+    bool gridPlayed_ = false;        // the item grid of a level with tools, in this play
     int wrongMoves_ = 0;
     int steps_ = 0;
     std::string faultText_;
@@ -163,9 +168,13 @@ ActivityScene* AutoPlayer::level() const {
     return nullptr;
 }
 
-bool AutoPlayer::popupShown() const {
+// The level-complete popup, or the last level's own completion menu once it shows.
+eng::Node* AutoPlayer::popup() const {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    return scene && scene->findDescendant("LevelUp") != nullptr;
+    if (!scene) return nullptr;
+    if (eng::Node* popup = scene->findDescendant("LevelUp")) return popup;
+    eng::Node* menu = scene->findDescendant("completionMenu");
+    return menu && shownOnScreen(menu) ? menu : nullptr;
 }
 
 // What the toolbox would take from a child now: the first enabled tool on screen, while nothing
@@ -254,11 +263,12 @@ void AutoPlayer::playOnce(int play) {
         current = level();
     }
     if (!current->toolbox()) {
-        playItemGrid(*current);
+        playItemGrid(*current, 2);
         return;
     }
     plays_.assign(current->toolbox()->size(), 0);
     drops_ = 0;
+    gridPlayed_ = false;
 
     while (Tool* tool = awaitReady(current, play)) {
         if (play == 0) wrongMoves(*current);
@@ -284,6 +294,10 @@ Tool* AutoPlayer::awaitReady(ActivityScene*& current, int play) {
         if (ready(*current)) {
             settle([this, current] { return ready(*current) != nullptr; });
             if (Tool* still = ready(*current)) return still;
+            continue;
+        }
+        if (!gridPlayed_ && now() - since > 3.0 && playGridBeforeTools(*current)) {
+            since = now();
             continue;
         }
         if (freePlay(*current) && now() - since > 3.0) {
@@ -347,7 +361,8 @@ void AutoPlayer::wrongMoves(ActivityScene& current) {
 // is one) and what the screen does by itself may come.
 void AutoPlayer::checkQuiet(ActivityScene& current, size_t from, const std::string& what) {
     eng::ParticleSystem* finger = current.particle(ParticleRole::FingerTrail);
-    eng::ParticleSystem* toolTrail = current.particle(ParticleRole::ToolTrail);
+    // Every release stops the tool trail, held tool or not.
+    eng::ParticleSystem* toolTrail = current.toolbox()->toolTrail();
     for (size_t i = from; i < events_.size(); ++i) {
         const eng::trace::Event& e = events_[i];
         std::string main = e.mainValue();
@@ -488,7 +503,30 @@ std::vector<eng::Vec2> AutoPlayer::route(eng::Vec2 from, const eng::Rect& around
 
 // A level of items and no tools: each category opened by its button and an item of it chosen,
 // twice over, then the quiet minute of free play.
-void AutoPlayer::playItemGrid(ActivityScene& current) {
+bool AutoPlayer::playGridBeforeTools(ActivityScene& current) {
+    ItemGrid* grid = current.activeItemGrid();
+    if (!grid || !touchesOpen(current)) return false;
+    bool offered = false;
+    for (eng::Node* button : grid->categoryButtons()) offered = offered || shownOnScreen(button);
+    if (!offered) return false;
+    gridPlayed_ = true;
+    playItemGrid(current, 1);
+    // The level's own Done button ends the choosing: a button of the scene, not a tool.
+    eng::Node* done = nullptr;
+    std::vector<eng::Node*> stack = {&current};
+    while (!stack.empty() && !done) {
+        eng::Node* node = stack.back();
+        stack.pop_back();
+        std::string name = node->getName();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == "donebutton" && shownOnScreen(node)) done = node;
+        for (const auto& child : node->getChildren()) stack.push_back(child.get());
+    }
+    if (done) perform("tap " + format(centre(worldBox(done))));
+    return true;
+}
+
+void AutoPlayer::playItemGrid(ActivityScene& current, int rounds) {
     ItemGrid* grid = current.activeItemGrid();
     if (!grid) fault("the level has neither a toolbox nor an item grid to ask");
     auto within = [this](double seconds, const std::function<bool()>& done, const std::string& what) {
@@ -499,7 +537,7 @@ void AutoPlayer::playItemGrid(ActivityScene& current) {
         }
     };
     const std::vector<eng::Node*>& buttons = grid->categoryButtons();
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (size_t c = 0; c < buttons.size(); ++c) {
             std::string name = "the category button \"" + buttons[c]->getName() + "\"";
             within(kReadyPatience, [&] { return touchesOpen(current) && shownOnScreen(buttons[c]); },
@@ -517,9 +555,10 @@ void AutoPlayer::playItemGrid(ActivityScene& current) {
             perform("tap " + format(centre(worldBox(chosen))));
             within(3.0, [&] { return !grid->isOpen(); }, "choosing an item of " + name + " left the grid open");
             ++steps_;
-            if (popupShown()) fault("a free-play level showed the level-complete popup");
+            if (popupShown()) fault("choosing items showed the level-complete popup");
         }
     }
+    if (current.toolbox()) return;
     waitFor(kFreePlayIdle);
     checkNoHint();
 }
@@ -527,7 +566,7 @@ void AutoPlayer::playItemGrid(ActivityScene& current) {
 // The popup's replay, as a child taps it, once its buttons have come in.
 void AutoPlayer::replay(ActivityScene* played) {
     waitFor(3.0);
-    perform("tap @LevelUp/replay");
+    perform("tap @" + popup()->getName() + "/replay");
     double since = now();
     while (level() == nullptr || level() == played) {
         if (now() - since > 10.0) fault("the popup's replay did not start the level again");

@@ -103,6 +103,7 @@ public:
     int indexOf(const Tool& tool) const;
 
     void setToolTrail(eng::ParticleSystem* trail) { toolTrail_ = trail; }
+    eng::ParticleSystem* toolTrail() const { return toolTrail_; }
     void setHints(bool on) { hints_ = on; }
 
     // Tries the tools at the point; true when one ended the testing of this touch.
