@@ -840,7 +840,11 @@ bool Renderer::savePNG(const std::string& path) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+    bool ok = out && IMG_SavePNG_RW(surface, out, 0) == 0;
+    // On a full disk the last bytes fail only as the file is closed: a picture cut short is no
+    // picture.
+    if (out && SDL_RWclose(out) != 0) ok = false;
     SDL_FreeSurface(surface);
     if (!ok) log::warn("render", "cannot write %s: %s", path.c_str(), SDL_GetError());
     return ok;

@@ -2,7 +2,10 @@
 // photo the child takes still reaches the pictures folder.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <spawn.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -38,9 +41,17 @@ protected:
         fs::remove_all(dir_, ignored);
     }
 
+    // Where a run's child stands before it becomes the game.
+    enum class Place { AsItIs, PlainUser, FullDisk };
+
     // Starts the game on the photo script with these flags (and environment), its trace and
-    // error output named after `name`.
-    pid_t start(const std::string& name, std::vector<std::string> flags, std::vector<std::string> env = {}) {
+    // error output named after `name`. A plain user is one for whom read-only means read-only
+    // (as root, the child gives root up); on a full disk the child mounts a tiny tmpfs at
+    // `full` in a mount namespace of its own, copies the data folder's settings into it and fills
+    // it to the last byte (the game's --data-dir is `full` then). Exit status 77: this machine
+    // gives the child no namespace of its own.
+    pid_t start(const std::string& name, std::vector<std::string> flags, std::vector<std::string> env = {},
+                Place place = Place::AsItIs) {
         std::vector<std::string> args = {PELLAVINE_BINARY, "--headless", "--host-mode", "no-ads", "--start",
                                          "GamePlaySceneHairStyling", "--script", dir_ + "/photos.pvs",
                                          "--trace", dir_ + "/" + name + ".jsonl"};
@@ -52,14 +63,39 @@ protected:
         for (std::string& e : env) envp.push_back(e.data());
         argv.push_back(nullptr);
         envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, (dir_ + "/" + name + ".err").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = -1;
-        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
+        std::string err = dir_ + "/" + name + ".err", full = dir_ + "/full";
+        pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) ::dup2(fd, 2);
+        if (place == Place::PlainUser && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(77);
+        if (place == Place::FullDisk && !fillUpOwnDisk(full)) ::_exit(77);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+
+    // In the child: a 256 KiB tmpfs at `full` holding the data folder's settings, filled up.
+    bool fillUpOwnDisk(const std::string& full) {
+        uid_t uid = ::geteuid();
+        gid_t gid = ::getegid();
+        if (uid == 0 ? ::unshare(CLONE_NEWNS) != 0 : ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        if (uid != 0) {
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=256k") != 0)
+            return false;
+        std::error_code ec;
+        fs::copy_file(dir_ + "/data/settings.sqlite", full + "/settings.sqlite", ec);
+        std::ofstream filler(full + "/filler", std::ios::binary);
+        std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+        return !ec;
     }
 
     // The run's exit status, with its error output when it failed.
@@ -94,6 +130,46 @@ TEST_F(BrokenFolders, ADataFolderThatCannotBeMadeStillLetsPhotosReachThePictures
     pid_t game = start("file", {"--photos-dir", pictures}, {"XDG_DATA_HOME=" + dir_ + "/a-file"});
     EXPECT_EQ(finish("file", game), 0);
     EXPECT_EQ(photosIn(pictures), 4u);
+}
+
+// A data folder that takes no write (read-only, a full disk) once lost what it held: the stored
+// progress was not read ("attempt to write a readonly database", "disk I/O error").
+TEST_F(BrokenFolders, ADataFolderThatTakesNoWriteIsReadAndThePhotosStillReachThePictures) {
+    std::string data = dir_ + "/data";
+    std::ofstream(dir_ + "/progress.pvs") << "set HandPointerPosition int 4\n";
+    std::ofstream(dir_ + "/photos.pvs") << "expect setting HandPointerPosition 4\n" << kFourPhotos;
+    ASSERT_EQ(finish("progress", start("progress", {"--data-dir", data, "--script", dir_ + "/progress.pvs"})), 0);
+    // Open to the plain user, who may write the file and the pictures but not the folder.
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(data + "/settings.sqlite", fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                                   ~fs::perms::others_exec);
+    fs::create_directories(dir_ + "/full");
+    struct Case {
+        const char* what;
+        Place place;
+        std::string dataDir;
+    } cases[] = {{"a read-only folder", Place::PlainUser, data}, {"a full disk", Place::FullDisk, dir_ + "/full"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string pictures = dir_ + "/pictures-" + std::to_string(static_cast<int>(c.place));
+        fs::create_directories(pictures);
+        fs::permissions(pictures, fs::perms::all);
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        pid_t game = start("broken", {"--data-dir", c.dataDir, "--photos-dir", pictures}, {}, c.place);
+        int status = 0;
+        ASSERT_EQ(::waitpid(game, &status, 0), game);
+        fs::permissions(data, fs::perms::owner_all);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) {
+            std::printf("skipped %s: no namespace of our own on this machine\n", c.what);
+            continue;
+        }
+        std::ostringstream err;
+        err << std::ifstream(dir_ + "/broken.err").rdbuf();
+        EXPECT_EQ(WEXITSTATUS(status), 0) << err.str();
+        EXPECT_EQ(photosIn(pictures), 4u);
+    }
 }
 
 // Two copies on one data folder once captured into the same file: one read it half-written or
