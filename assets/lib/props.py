@@ -14,16 +14,21 @@ from . import palette as P, svg as S
 _doc = S.sized_doc
 
 
-def towel(color=P.SKY, stripe=P.WHITE, w=150, h=110):
-    """A folded bath towel: two soft layers, a stripe along the fold, a little loop."""
+def towel(color=P.SKY, stripe=P.WHITE, w=150, h=110, fringe=False):
+    """A folded bath towel: two soft layers, a stripe along the fold, a little loop; or, with
+    `fringe`, tassels at its two ends instead of the loop, so that a big towel reads as one."""
     shade = P.darker(color, 0.12)
-    return _doc(w, h,
-                S.rect(6, h * 0.38, w - 12, h * 0.56, r=18, fill=shade, width=4),
-                S.rect(6, h * 0.12, w - 12, h * 0.56, r=18, fill=color, width=4),
-                S.rect(6, h * 0.42, w - 12, h * 0.12, fill=stripe, stroke=None, opacity=0.9),
-                S.path("M 6 %g L %g %g" % (h * 0.42, w - 6, h * 0.42), fill="none", width=3),
-                S.path("M 6 %g L %g %g" % (h * 0.54, w - 6, h * 0.54), fill="none", width=3),
-                S.path("M %g %g q 10 -14 20 0" % (w / 2 - 10, h * 0.14), fill="none", width=4),
+    m = 16 if fringe else 6     # the layers' inset from the sides
+    tassels = "".join(S.path("M %g %g l %g 0" % (x0, h * 0.22 + 8 * i, d), fill="none", stroke=P.darker(color, 0.25),
+                             width=3.5, stroke_linecap="round")
+                      for i in range(9) for x0, d in ((m, -9), (w - m, 9))) if fringe else ""
+    return _doc(w, h, tassels,
+                S.rect(m, h * 0.38, w - 2 * m, h * 0.56, r=18, fill=shade, width=4),
+                S.rect(m, h * 0.12, w - 2 * m, h * 0.56, r=18, fill=color, width=4),
+                S.rect(m, h * 0.42, w - 2 * m, h * 0.12, fill=stripe, stroke=None, opacity=0.9),
+                S.path("M %g %g L %g %g" % (m, h * 0.42, w - m, h * 0.42), fill="none", width=3),
+                S.path("M %g %g L %g %g" % (m, h * 0.54, w - m, h * 0.54), fill="none", width=3),
+                "" if fringe else S.path("M %g %g q 10 -14 20 0" % (w / 2 - 10, h * 0.14), fill="none", width=4),
                 S.gloss(w * 0.3, h * 0.24, w * 0.14, h * 0.04, opacity=0.5))
 
 

@@ -243,11 +243,13 @@ def colour_card():
 
 
 def spray():
-    """Water streaming down from the shower head."""
+    """Water streaming down from the shower head: a fan of falling streaks and drops."""
+    streaks = "".join(S.path("M %g 6 L %g 108" % (x, x + (x - 48) * 0.4), fill="none", stroke=P.lighter(P.BLUE, 0.35),
+                             width=4, stroke_linecap="round", stroke_dasharray="14 10", opacity=0.85)
+                      for x in (22, 35, 48, 61, 74))
     drops = "".join(S.path("M %g %g q -6 9 0 13 q 6 -4 0 -13 Z" % (x, y), fill=P.lighter(P.BLUE, 0.2), width=2.5)
-                    for x, y in ((20, 20), (46, 14), (72, 22), (32, 54), (60, 60), (18, 92), (48, 100), (78, 90)))
-    return _doc(96, 120, S.path("M 10 4 L 86 4 L 94 116 L 2 116 Z", fill=P.lighter(P.SKY, 0.3), stroke=None, opacity=0.5),
-                drops)
+                    for x, y in ((14, 40), (82, 36), (30, 78), (66, 84), (48, 100)))
+    return _doc(96, 120, streaks, drops)
 
 
 def ledge():

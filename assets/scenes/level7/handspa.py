@@ -384,7 +384,7 @@ def images(out):
         out.image(ART + "bottle%d.png" % k, *props.polish_bottle(colour))
     svg, (w, h) = props.cream_tube(P.MINT, cap=P.ROSE)
     out.image(ART + "creamTube.png", svg, (round(w * 2.4), round(h * 2.4)))
-    svg, (w, h) = props.towel(P.ROSE)
+    svg, (w, h) = props.towel(P.ROSE, fringe=True)
     out.image(ART + "towelTool.png", svg, (round(w * 2.7), round(h * 2.7)))
     out.image(ART + "shower.png", *props.shower_head(drops=False))
     out.image(ART + "clipper.png", *props.nail_clipper(P.LILAC, angle=-35))
@@ -392,7 +392,7 @@ def images(out):
     out.image(ART + "bubbleBowl.png", *props.bowl(P.SKY, filling=P.lighter(P.SKY, 0.5), foam=True))
     out.image(ART + "remover.png", *props.bottle(P.LAVENDER, cap=P.WHITE, label="drop", pump=True))
     out.image(ART + "cotton.png", *props.cotton_pad())
-    out.image(ART + "brush.png", *props.polish_brush(tip=P.lighter(P.ROSE, 0.3)))
+    out.image(ART + "brush.png", *props.polish_brush(tip=P.IVORY))
     out.image(ART + "clock.png", *props.clock(hands=False))
 
 

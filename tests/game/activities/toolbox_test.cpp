@@ -72,11 +72,13 @@ TEST_F(ToolboxTest, TapToolsAnswerInOrderAndOnlyThoseThatKeepTestingLetLaterOnes
     Tool& a = tap("a", true, true);
     Tool& b = tap("b", false, false);
     tap("c", false, false);
+    b.heldZ = 7;
 
     EXPECT_TRUE(tools().touchBegan({100, 100}));
     EXPECT_THAT(used, ElementsAre("a", "b")) << "b ends the testing, so c is not tried";
     EXPECT_TRUE(a.enabled) << "a choice stays usable";
     EXPECT_FALSE(b.enabled);
+    EXPECT_EQ(b.node->getLocalZOrder(), 7) << "brought forward as it is used";
     EXPECT_THAT(sounds(), ElementsAre("sounds/selection.mp3", "sounds/selection.mp3"));
 
     used.clear();
