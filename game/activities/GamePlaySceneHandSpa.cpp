@@ -1,6 +1,8 @@
 #include "activities/GamePlaySceneHandSpa.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/scene_children.h"
 #include "base/screen_parts.h"
@@ -46,6 +48,24 @@ std::string numbered(const char* base, int n) { return base + std::to_string(n);
 // from opaque; both end fully there.
 RubLayer rubOn(eng::Node* layer) { return {.node = layer, .step = 1, .goal = 240, .finalOpacity = 255}; }
 RubLayer rubOff(eng::Node* layer) { return {.node = layer, .step = -1, .goal = 20, .finalOpacity = 0}; }
+
+// Every rub tool here counts a move on each of its overlays that the finger is over, on the
+// counter given, and is done when all of them are.
+Tool rubbing(Tool tool, eng::Vec2 home, std::vector<RubLayer> layers, const char* sound, RubCounter& counter) {
+    tool.grip = Grip::Rub;
+    tool.home = home;
+    tool.rub = RubRule{.layers = std::move(layers), .measure = RubRule::Measure::EachLayer, .sound = sound,
+                       .shared = &counter};
+    return tool;
+}
+
+// A tap tool plays its working animation at once and lets the tools after it be tried too.
+Tool tapping(Tool tool, eng::Timeline* timeline, const char* working, std::function<Steps()> steps) {
+    tool.keepTesting = true;
+    tool.taken = [timeline, working] { timeline->play(working, false); };
+    tool.steps = std::move(steps);
+    return tool;
+}
 
 }  // namespace
 
@@ -107,13 +127,9 @@ void GamePlaySceneHandSpa::addFirstPanelTools() {
     };
     auto idle = [this](int i) { return [this, i] { firstTimeline->play(numbered("itemAni", i), true); }; };
 
-    Tool cream = pausing(kCream);
-    cream.grip = Grip::Rub;
-    cream.home = kCreamHome;
+    Tool cream = rubbing(pausing(kCream), kCreamHome, {rubOn(masks[0]), rubOn(masks[1])}, kRubbing, creamMoves);
     cream.heldScale = kHeldScale;
     cream.restScale = kCreamRestScale;
-    cream.rub = RubRule{.layers = {rubOn(masks[0]), rubOn(masks[1])}, .measure = RubRule::Measure::EachLayer,
-                        .sound = kRubbing, .shared = &creamMoves};
     cream.afterUse = AfterUse::PutBack;
     cream.idle = idle(kCream);
     cream.taken = [this] { firstTimeline->play("Empty0", false); };
@@ -123,19 +139,12 @@ void GamePlaySceneHandSpa::addFirstPanelTools() {
     }; };
     first[kCream] = &tools.add(std::move(cream));
 
-    Tool shower = pausing(kShower);
-    shower.keepTesting = true;
-    shower.taken = [this] { firstTimeline->play("ShowerWorking", false); };
-    shower.steps = [this] { return showerSteps(); };
-    first[kShower] = &tools.add(std::move(shower));
+    first[kShower] = &tools.add(
+        tapping(pausing(kShower), firstTimeline.get(), "ShowerWorking", [this] { return showerSteps(); }));
 
-    Tool towel = pausing(kTowel);
-    towel.grip = Grip::Rub;
-    towel.home = kTowelHome;
+    Tool towel = rubbing(pausing(kTowel), kTowelHome, {rubOff(masks[kWet])}, kRubbing, towelMoves);
     towel.heldScale = kHeldScale;
     towel.restScale = kTowelRestScale;
-    towel.rub = RubRule{.layers = {rubOff(masks[kWet])}, .measure = RubRule::Measure::EachLayer,
-                        .sound = kRubbing, .shared = &towelMoves};
     towel.afterUse = AfterUse::PutBack;
     towel.idle = idle(kTowel);
     towel.taken = [this] { firstTimeline->play("Empty2", false); };
@@ -145,40 +154,26 @@ void GamePlaySceneHandSpa::addFirstPanelTools() {
     }; };
     first[kTowel] = &tools.add(std::move(towel));
 
-    Tool clipper = pausing(kClipper);
-    clipper.keepTesting = true;
-    clipper.taken = [this] { firstTimeline->play("NailCutterWorking", false); };
-    clipper.steps = [this] { return clipperSteps(); };
-    first[kClipper] = &tools.add(std::move(clipper));
-
-    Tool file = pausing(kFile);
-    file.keepTesting = true;
-    file.taken = [this] { firstTimeline->play("NailFillerWorking", false); };
-    file.steps = [this] { return fileSteps(); };
-    first[kFile] = &tools.add(std::move(file));
+    first[kClipper] = &tools.add(
+        tapping(pausing(kClipper), firstTimeline.get(), "NailCutterWorking", [this] { return clipperSteps(); }));
+    first[kFile] = &tools.add(
+        tapping(pausing(kFile), firstTimeline.get(), "NailFillerWorking", [this] { return fileSteps(); }));
 }
 
-// The second panel's drag tools hold touches off for a moment when they are let go away from
-// the nails; a drag tool that is taken ends the touch, a tap tool lets the testing go on.
+// The second panel's rub tools hold every touch off for a moment when they are let go away
+// from the nails, while they go back.
 void GamePlaySceneHandSpa::addSecondPanelTools() {
     auto pausing = [this](int i) {
         return Tool{.node = secondNodes[i], .timeline = secondTimeline.get(), .frame = kSecondPauseFrames[i],
                     .heldZ = i + 1};
     };
 
-    Tool bowl = pausing(kBowl);
-    bowl.keepTesting = true;
-    bowl.taken = [this] { secondTimeline->play("ShampooWorking", false); };
-    bowl.steps = [this] { return bowlSteps(); };
-    second[kBowl] = &tools.add(std::move(bowl));
+    second[kBowl] = &tools.add(
+        tapping(pausing(kBowl), secondTimeline.get(), "ShampooWorking", [this] { return bowlSteps(); }));
 
-    Tool remover = pausing(kRemover);
-    remover.grip = Grip::Rub;
-    remover.home = kRemoverHome;
+    Tool remover = rubbing(pausing(kRemover), kRemoverHome, {rubOff(masks[kOldPolish])}, kRemoverRub, secondPanelMoves);
     remover.companion = cotton;
     remover.companionHome = kCottonHome;
-    remover.rub = RubRule{.layers = {rubOff(masks[kOldPolish])}, .measure = RubRule::Measure::EachLayer,
-                          .sound = kRemoverRub, .shared = &secondPanelMoves};
     remover.blockAfterRelease = kSecondPanelReturnBlock;
     remover.idle = [this] { secondTimeline->play("itemAni1", true); };
     remover.taken = [this] { secondTimeline->play("Empty", false); };
@@ -191,11 +186,8 @@ void GamePlaySceneHandSpa::addSecondPanelTools() {
     }; };
     second[kRemover] = &tools.add(std::move(remover));
 
-    Tool brush = pausing(kBrush);
-    brush.grip = Grip::Rub;
-    brush.home = kBrushHome;
-    brush.rub = RubRule{.layers = {rubOn(polish[0]), rubOn(polish[1])}, .measure = RubRule::Measure::EachLayer,
-                        .sound = kRemoverRub, .shared = &secondPanelMoves};
+    Tool brush = rubbing(pausing(kBrush), kBrushHome, {rubOn(polish[0]), rubOn(polish[1])}, kRemoverRub,
+                         secondPanelMoves);
     brush.afterUse = AfterUse::PutBack;
     brush.blockAfterRelease = kSecondPanelReturnBlock;
     brush.idle = [this] { secondTimeline->play("itemAni2", true); };
