@@ -158,8 +158,9 @@ def _crown_lines(kind, shade, light):
     """Strands and a shine across the crown."""
     lines = [S.path("M -60 -84 C -40 -102 -10 -108 20 -106", fill="none", stroke=light, width=7, opacity=0.85)]
     if kind in ("swept", "blunt"):
-        lines += [S.path("M 70 -80 C 50 -70 30 -64 6 -62", fill="none", stroke=shade, width=3),
-                  S.path("M 90 -40 C 80 -60 66 -72 44 -80", fill="none", stroke=shade, width=3)]
+        # strands that follow the sweep of the fringe, side by side
+        lines += [S.path("M 84 -74 C 60 -70 36 -66 10 -68", fill="none", stroke=shade, width=3),
+                  S.path("M 98 -16 C 94 -36 86 -50 72 -58", fill="none", stroke=shade, width=3)]
     elif kind in ("parted", "pulled"):
         lines += [S.path("M 0 -110 L 0 %g" % (-88 if kind == "parted" else -80), fill="none", stroke=shade, width=3),
                   S.path("M 40 -100 C 60 -80 80 -50 90 -20", fill="none", stroke=shade, width=3),
@@ -300,7 +301,7 @@ def thumbnail(who, style, colour, size=96):
     scale = 0.2 if who == "bride" else 0.3
     cx, cy = size / 2, size / 2 + (4 if who == "bride" else 6)
     body, defs = hair_body(who, style, colour, uid="t")
-    face = kit.portrait(who, cx, cy, scale, bust=False, leave_out=("hair", "hairBack", "veil"))
+    face = kit.portrait(who, cx, cy, scale, bust=True, leave_out=("hair", "hairBack", "veil"))
     return S.sized_doc(size, size,
                        S.circle(size / 2, size / 2, size / 2 - 3, fill=P.CREAM, width=4),
                        S.group(face, S.group(body, transform="translate(%g %g) scale(%g)" % (cx, cy, scale)),
