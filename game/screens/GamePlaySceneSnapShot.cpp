@@ -8,8 +8,8 @@
 #include "engine/core/texture.h"
 #include "engine/core/view.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/menu.h"
+#include "engine/render/renderer.h"
 #include "promotion/exitMenu.h"
 #include "screens/LevelUp.h"
 #include "screens/MainMenu.h"
@@ -54,7 +54,8 @@ bool GamePlaySceneSnapShot::init() {
 
     // Stretched on each axis on its own, so that a capture of any size covers the frame exactly.
     eng::Director* director = eng::Director::getInstance();
-    auto picture = eng::Sprite::create(eng::FileUtils::getInstance()->getWritablePath() + Photo::kFile);
+    // Read from where the party's capture went: not the data folder when that could not take it.
+    auto picture = eng::Sprite::create(eng::ScreenCapture::pathFor(Photo::kFile));
     picture->setName("photo");
     picture->setAnchorPoint(eng::Vec2(0.f, 0.f));
     picture->setPosition(eng::Vec2(0.f, 0.f));

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,7 @@ protected:
     // Where a run's child stands before it becomes the game.
     enum class Place { AsItIs, PlainUser, FullDisk };
 
-    // Starts the game on the photo script with these flags (and environment), its trace and
+    // Starts the game on the photo script (unless the flags name another) with these flags (and environment), its trace and
     // error output named after `name`. A plain user is one for whom read-only means read-only
     // (as root, the child gives root up); on a full disk the child mounts a tiny tmpfs at
     // `full` in a mount namespace of its own, copies the data folder's settings into it and fills
@@ -52,9 +53,10 @@ protected:
     // gives the child no namespace of its own.
     pid_t start(const std::string& name, std::vector<std::string> flags, std::vector<std::string> env = {},
                 Place place = Place::AsItIs) {
-        std::vector<std::string> args = {PELLAVINE_BINARY, "--headless", "--host-mode", "no-ads", "--start",
-                                         "GamePlaySceneHairStyling", "--script", dir_ + "/photos.pvs",
-                                         "--trace", dir_ + "/" + name + ".jsonl"};
+        std::vector<std::string> args = {PELLAVINE_BINARY, "--headless", "--trace", dir_ + "/" + name + ".jsonl"};
+        if (std::find(flags.begin(), flags.end(), "--script") == flags.end())
+            args.insert(args.end(), {"--host-mode", "no-ads", "--start", "GamePlaySceneHairStyling", "--script",
+                                     dir_ + "/photos.pvs"});
         args.insert(args.end(), flags.begin(), flags.end());
         env.push_back("ASAN_OPTIONS=detect_leaks=0");  // Mesa's GL driver draws the captures, and leaks
         for (char** e = environ; *e; ++e) env.push_back(*e);
@@ -130,6 +132,16 @@ TEST_F(BrokenFolders, ADataFolderThatCannotBeMadeStillLetsPhotosReachThePictures
     pid_t game = start("file", {"--photos-dir", pictures}, {"XDG_DATA_HOME=" + dir_ + "/a-file"});
     EXPECT_EQ(finish("file", game), 0);
     EXPECT_EQ(photosIn(pictures), 4u);
+}
+
+// The party's photo and the snapshot screen that shows it, on a data folder that takes no capture.
+TEST_F(BrokenFolders, ThePartysSnapshotShowsThePhotoWhereverItsCaptureWent) {
+    std::ofstream(dir_ + "/a-file") << "not a folder";
+    std::string pictures = dir_ + "/pictures";
+    pid_t game = start("party", {"--data-dir", dir_ + "/a-file", "--photos-dir", pictures, "--script",
+                                 TEST_SOURCE_DIR "/scripts/level10_photo_and_ways_out.pvs"});
+    EXPECT_EQ(finish("party", game), 0);
+    EXPECT_GE(photosIn(pictures), 1u);
 }
 
 // A data folder that takes no write (read-only, a full disk) once lost what it held: the stored
