@@ -46,6 +46,9 @@ HOSTILE = {
     "million-bars": "the promotion text carries a million \"|\"",
     "late-exit-failure": "no thumbnail, and the exit picture fails (404) after the promotion "
                          "picture has arrived",
+    "double-size": "every picture is a plain one of twice its place's size in each side",
+    "speck": "every picture is a plain 1 x 1",
+    "big-pictures": "every picture is a plain 2048 x 2048",
     "slow-texts-later": "each text answers at once when first asked, then holds every later "
                         "request for it %d s in silence" % 20,
 }
@@ -70,16 +73,21 @@ def exit_feed(base):
     return "<ids>%s</ids><img>%s/promo/exitImage.png</img>" % (",".join(APP_IDS), base)
 
 
-def giant_png(side=20000):
-    """A real, valid PNG of side x side grey pixels, compressed to a few hundred kilobytes."""
+# Each picture's place in the game, in pixels: a picture from its size to twice it is taken.
+PLACES = {"exitImage.png": (400, 400), "adImage.png": (480, 640), "newImage.png": (240, 240)}
+
+
+def giant_png(side=20000, height=None):
+    """A real, valid PNG of side x height (side x side) grey pixels, compressed tightly."""
+    width, height = side, height or side
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
-    row = b"\x00" * (side + 1)
+    row = b"\x00" + b"\x80" * width
     packer = zlib.compressobj(9)
-    parts = [packer.compress(row) for _ in range(side)]
+    parts = [packer.compress(row) for _ in range(height)]
     parts.append(packer.flush())
-    header = struct.pack(">IIBBBBB", side, side, 8, 0, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", b"".join(parts)) +
             chunk(b"IEND", b""))
 
@@ -146,6 +154,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send_body(b"<html>this is no picture</html>\n" * 20, "image/png")
         if kind == "giant-png":
             return self.send_body(s.giant(), "image/png")
+        if kind in ("double-size", "speck", "big-pictures"):
+            w, h = {"double-size": (2 * PLACES[name][0], 2 * PLACES[name][1]), "speck": (1, 1),
+                    "big-pictures": (2048, 2048)}[kind]
+            return self.send_body(giant_png(w, h), "image/png")
         with open(os.path.join(s.pictures, name), "rb") as f:
             body = f.read()
         if kind == "truncated":

@@ -204,6 +204,9 @@ void Downloader::Impl::start(const std::shared_ptr<Impl>& self, DownloadUnit uni
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallTimeoutSeconds));
+    // A body that drips in a few bytes a second never stalls: only a limit on the whole ends it.
+    if (options.wholeTimeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(options.wholeTimeoutSeconds));
     // Refused at once when the announced length is over the cap; writeBody counts the rest.
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
@@ -213,8 +216,11 @@ void Downloader::Impl::start(const std::shared_ptr<Impl>& self, DownloadUnit uni
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->curlError);
 
-    worker->add(easy,
-                [transfer, finish](CURL* done, CURLcode result) { finish(transfer->verdict(done, result)); });
+    worker->add(easy, [transfer, finish, check = options.check](CURL* done, CURLcode result) {
+        std::string error = transfer->verdict(done, result);
+        if (error.empty() && check) error = check(transfer->unit, transfer->tempPath);
+        finish(std::move(error));
+    });
 }
 
 Downloader::Downloader(Options options) : impl_(std::make_shared<Impl>()) {

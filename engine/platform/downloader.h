@@ -25,6 +25,12 @@ public:
         size_t maxBytes = 8u * 1024u * 1024u;
         // A transfer that receives nothing for this long is given up.
         int stallTimeoutSeconds = 30;
+        // The whole transfer, connecting included, however steadily the bytes come; 0: no limit.
+        int wholeTimeoutSeconds = 0;
+        // Runs on the transfer's worker thread once a body has arrived whole, before it is
+        // moved into place: a non-empty answer is the unit's error, and no file is left. Where
+        // a body must be looked into (a picture decoded), the main thread never waits for it.
+        std::function<std::string(const DownloadUnit& unit, const std::string& file)> check = {};
     };
     explicit Downloader(Options options);
     Downloader();

@@ -5,12 +5,15 @@
 
 #include "app/game_config.h"
 #include "base/stored_settings.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/picture_check.h"
+#include "engine/core/texture.h"
 #include "engine/platform/downloader.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/web_address.h"
+#include "promotion/picture_slots.h"
 
 namespace {
 
@@ -23,7 +26,9 @@ constexpr int kConnectSeconds = 4;
 // coming, and a screen that waits on it (the exit dialog's apps) must not wait a minute.
 constexpr int kTextWholeSeconds = 5;
 constexpr size_t kMaxBytes = 4u * 1024u * 1024u;
-constexpr int kMaxPictureSide = 2048;
+// A picture of a few hundred kilobytes comes in well within this; one that drips in a few bytes
+// a second, never stalling, is given up here.
+constexpr int kPictureWholeSeconds = 20;
 // A download lands under this name and takes the picture's own only once it has been checked.
 constexpr const char* kIncoming = ".incoming";
 
@@ -34,14 +39,15 @@ struct Picture {
     const stored::StringKey& path;
     const stored::BoolKey& complete;
     const stored::StringKey* text;  // the text that named it, forgotten when it fails
+    const PictureSlot& slot;
 };
 
 const Picture kExitPicture{"exitImage.png", "exitLoader", stored::exitImagePath,
-                           stored::downloadExitImageComplete, &stored::rulesExitMetaResponce};
+                           stored::downloadExitImageComplete, &stored::rulesExitMetaResponce, kExitPictureSlot};
 const Picture kPromotionPicture{"adImage.png", "promotionLoader", stored::adImagePath,
-                                stored::downloadAdImageComplete, &stored::rulesMetaResponce};
+                                stored::downloadAdImageComplete, &stored::rulesMetaResponce, kPosterSlot};
 const Picture kThumbnail{"newImage.png", "thumbLoader", stored::newImagePath,
-                         stored::downloadThumbImageComplete, nullptr};
+                         stored::downloadThumbImageComplete, nullptr, kThumbnailSlot};
 
 const Picture* pictureOfBatch(const std::string& batch) {
     for (const Picture* p : {&kExitPicture, &kPromotionPicture, &kThumbnail})
@@ -70,6 +76,23 @@ bool answered(const eng::HttpResponse* response) { return response && response->
 // An address from the server's text may be anything, a megabyte of it included.
 std::string forTheLog(const std::string& url) { return url.size() <= 120 ? url : url.substr(0, 120) + "..."; }
 
+// On the downloader's worker: the body is a picture that decodes and fits its slot. A picture
+// that claims another size is refused by its header before anything is decoded.
+std::string checkDownloaded(const eng::DownloadUnit& unit, const std::string& file) {
+    const Picture* picture = pictureOfBatch(unit.batchName);
+    if (!picture) return "";
+    const PictureSlot& slot = picture->slot;
+    eng::PictureCheck check = eng::checkPicture(file, int(2 * slot.width), int(2 * slot.height));
+    if (!check.ok) return check.why;
+    if (!slot.fits(check.width, check.height)) {
+        char why[128];
+        std::snprintf(why, sizeof why, "%dx%d is smaller than its %gx%g place", check.width, check.height,
+                      double(slot.width), double(slot.height));
+        return why;
+    }
+    return "";
+}
+
 }  // namespace
 
 Promotion* Promotion::instance() {
@@ -77,8 +100,11 @@ Promotion* Promotion::instance() {
     return only;
 }
 
-Promotion::Promotion() : downloader(std::make_shared<eng::Downloader>(eng::Downloader::Options{
-                             .connectTimeoutSeconds = kConnectSeconds, .maxBytes = kMaxBytes})) {
+Promotion::Promotion()
+    : downloader(std::make_shared<eng::Downloader>(eng::Downloader::Options{.connectTimeoutSeconds = kConnectSeconds,
+                                                                            .maxBytes = kMaxBytes,
+                                                                            .wholeTimeoutSeconds = kPictureWholeSeconds,
+                                                                            .check = checkDownloaded})) {
     downloader->onSuccess = [this](const eng::DownloadUnit& unit) { successCallback(unit); };
     downloader->onError = [this](const eng::DownloadUnit& unit, const std::string& error) {
         errorCallback(unit, error);
@@ -123,6 +149,13 @@ void fetchFrom(const std::string& url, Promotion::Answer answer) {
 void Promotion::fetchExitFeed(Answer answer) { fetchFrom(exitFeedUrl(), std::move(answer)); }
 
 void Promotion::fetchPromotionText(Answer answer) { fetchFrom(promotionTextUrl(), std::move(answer)); }
+
+void Promotion::preloadPictures() {
+    std::vector<std::string> files;
+    for (const Picture* p : {&kExitPicture, &kPromotionPicture, &kThumbnail})
+        if (p->complete.get() && p->path.get() != "NULL") files.push_back(p->path.get());
+    if (!files.empty()) eng::Director::getInstance()->getTextureCache()->preload(files);
+}
 
 void Promotion::callForLinks() {
     if (!stored::downloadExitImageComplete.get())
@@ -204,11 +237,7 @@ void Promotion::successCallback(const eng::DownloadUnit& unit) {
     ++completionCount;
     const Picture* picture = pictureOfBatch(unit.batchName);
     if (!picture) return;
-    eng::PictureCheck check = eng::checkPicture(unit.storagePath, kMaxPictureSide, kMaxPictureSide);
-    if (!check.ok) {
-        fail(unit.batchName, forTheLog(unit.srcUrl) + ": " + check.why);
-        return;
-    }
+    // Checked already, off the main thread: a picture is decoded on it only to be shown.
     std::string destination = writablePath(picture->file);
     if (std::rename(unit.storagePath.c_str(), destination.c_str()) != 0) {
         fail(unit.batchName, "cannot move " + unit.storagePath + " into place");

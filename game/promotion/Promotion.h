@@ -5,8 +5,10 @@
 //
 // The server is the --promo-server flag; with none, no request is made and the feed behaves as
 // with no network. What comes from the server is taken with care: only http and https
-// addresses are fetched, nothing larger than 4 MiB is taken, a picture counts only once it is a
-// PNG or JPEG of at most 2048 x 2048 that decodes, and it reaches its place in one rename.
+// addresses are fetched, nothing larger than 4 MiB is taken, each text comes whole within 5 s
+// and each picture within 20 s, a picture counts only once it is a PNG or JPEG that decodes
+// (checked off the main thread) and fits its place (picture_slots.h), and it reaches its place
+// in one rename.
 #pragma once
 
 #include <functional>
@@ -37,6 +39,10 @@ public:
     using Answer = std::function<void(const eng::HttpResponse* response)>;
     static void fetchExitFeed(Answer answer);
     static void fetchPromotionText(Answer answer);
+
+    // Starts decoding the pictures that are in place on the texture workers, so that a panel
+    // built now finds them decoded when the feed's answer lets it show them.
+    static void preloadPictures();
 
     void callForLinks();
     void onHttpRequestCompleted(const eng::HttpResponse* response);   // the exit feed

@@ -45,6 +45,7 @@ bool exitMenu::init(eng::Menu* menu, eng::Layer* layer) {
     screenLayer = layer;
     overlayOpen = stored::isOnLoading.get();
     exitPictureReady = stored::downloadExitImageComplete.get();
+    Promotion::preloadPictures();
 
     touchListener = listenForTouches(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
     // The back key answers from the first frame, whatever the exit feed is doing.

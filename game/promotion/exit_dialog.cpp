@@ -8,6 +8,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/timeline.h"
+#include "promotion/picture_slots.h"
 #include "promotion/promotion_text.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* kPlainDialog = "exitMenu.csb";
 constexpr const char* kAppsDialog = "exitMenuPort.csb";
 constexpr const char* kOwnPackage = "net.vexa.Pellavine";
-constexpr float kCell = 200.f;       // one app's square in the exit picture
 constexpr float kTitleRaise = 80.f;  // the plain dialog's question sits where the apps would
 constexpr int kKeyPriority = 3;
 
@@ -98,9 +98,8 @@ void ExitDialog::chooseRow() {
 }
 
 void ExitDialog::showRow() {
-    float top = kCell * static_cast<float>(row);
-    appIcon0->setTextureRect(eng::Rect(0.f, top, kCell, kCell));
-    appIcon1->setTextureRect(eng::Rect(kCell, top, kCell, kCell));
+    showSlotCell(appIcon0, kExitPictureSlot, 0, row);
+    showSlotCell(appIcon1, kExitPictureSlot, 1, row);
 }
 
 void ExitDialog::playIn() { timeline->play("exitIn", false); }

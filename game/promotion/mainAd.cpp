@@ -16,6 +16,7 @@
 #include "engine/scene/timeline.h"
 #include "promotion/Promotion.h"
 #include "promotion/parental_gate.h"
+#include "promotion/picture_slots.h"
 #include "promotion/promotion_text.h"
 
 namespace act = eng::act;
@@ -75,6 +76,7 @@ bool mainAd::init(eng::Menu* menu, eng::Layer* layer) {
     exitPictureReady = stored::downloadExitImageComplete.get();
     promoPictureReady = stored::downloadAdImageComplete.get();
     thumbReady = stored::downloadThumbImageComplete.get();
+    Promotion::preloadPictures();
 
     touchListener = listenForTouches(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
     // The back key answers from the first frame, whatever the exit feed is doing.
@@ -184,11 +186,10 @@ void mainAd::onHttpRequestCompleted(const eng::HttpResponse* response) {
 
     std::string poster = stored::adImagePath.get();
     if (!promoPictureReady || poster == "NULL") return;
-    eng::Size before = promoPicture->getContentSize();
     promoPicture->setTexture(poster);
-    // The cross keeps its place at the picture's top right corner, whatever the picture's size.
-    eng::Size after = promoPicture->getContentSize();
-    promoClose->setPosition(promoClose->getPosition() + eng::Vec2(after.width - before.width, after.height - before.height));
+    // Drawn into the poster's place whatever its size: the cross stays at the corner it was
+    // laid out at, on screen.
+    promoPicture->setContentSize(eng::Size(kPosterSlot.width, kPosterSlot.height));
     enableSceneTouch();
     if (switchA && switchB) return;
     if (!switchA && switchB) noticeOpen = true;
@@ -217,12 +218,9 @@ void mainAd::animateNewApps() {
                                                 })})));
 }
 
-// Cells in reading order: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
-void mainAd::showThumbnail() {
-    float size = static_cast<float>(cellSize);
-    thumbStrip->setTextureRect(
-        eng::Rect(size * static_cast<float>(thumbIndex % 2), size * static_cast<float>(thumbIndex / 2), size, size));
-}
+// Cells in reading order: 0 top left, 1 top right, 2 bottom left, 3 bottom right, each shown
+// cellSize across whatever the sheet's own size.
+void mainAd::showThumbnail() { showSlotCell(thumbStrip, kThumbnailSlot, thumbIndex % 2, thumbIndex / 2); }
 
 // --- the exit dialog ------------------------------------------------------------------------------
 

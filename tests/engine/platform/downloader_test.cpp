@@ -39,8 +39,15 @@ protected:
     }
 
     void makeDownloader() {
-        downloader = std::make_unique<Downloader>(
-            Downloader::Options{.connectTimeoutSeconds = 2, .maxBytes = kCap, .stallTimeoutSeconds = 2});
+        downloader = std::make_unique<Downloader>(Downloader::Options{
+            .connectTimeoutSeconds = 2,
+            .maxBytes = kCap,
+            .stallTimeoutSeconds = 2,
+            .wholeTimeoutSeconds = 2,
+            .check = [this](const DownloadUnit&, const std::string& file) {
+                checkedOn = std::this_thread::get_id();  // seen by the main thread through the answer's hand-over
+                return test::readFile(file).rfind("refuse", 0) == 0 ? std::string("refused by its check") : "";
+            }});
         downloader->onSuccess = [this](const DownloadUnit& u) { succeeded.push_back(u); };
         downloader->onError = [this](const DownloadUnit& u, const std::string& error) {
             failed.push_back(u);
@@ -71,6 +78,7 @@ protected:
     std::vector<std::string> errors;
     std::vector<size_t> progress;
     std::vector<std::string> traced_;
+    std::thread::id checkedOn;
 
 private:
     int listener_ = 0;
@@ -89,6 +97,8 @@ TEST_F(DownloaderTest, ACompleteBodyIsRenamedIntoPlace) {
     EXPECT_EQ(succeeded[0].customId, "the id");
     EXPECT_EQ(succeeded[0].batchName, "promotionLoader");
     EXPECT_EQ(test::readFile(dir / "adImage.png"), picture);
+    EXPECT_NE(checkedOn, std::thread::id());
+    EXPECT_NE(checkedOn, std::this_thread::get_id()) << "a body is looked into off the main thread";
     EXPECT_EQ(downloader->pendingCount(), 0u);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), picture.size());
@@ -113,6 +123,9 @@ TEST_F(DownloaderTest, AFailureLeavesNoFileAndKeepsAnOldOne) {
         {"connection dropped mid-body",
          {200, std::string(kCap / 2, 'a'), LocalServer::Behaviour::CutOffBody},
          ""},
+        {"a body that drips in, never stalling", {200, std::string(kCap / 2, 'a'), LocalServer::Behaviour::Drip},
+         "timed out"},
+        {"a body its check refuses", {200, "refuse me"}, "refused by its check"},
     };
     int n = 0;
     for (const Case& c : cases) {

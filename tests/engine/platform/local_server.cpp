@@ -108,6 +108,18 @@ void LocalServer::serve(int fd) {
         ++held_;
         return;
     }
+    if (route.behaviour == Behaviour::Drip) {
+        sendAll(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(route.body.size()) +
+                        "\r\n\r\n");
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (size_t i = 0; i < route.body.size() && !stop_ && std::chrono::steady_clock::now() < until; ++i) {
+            if (::send(fd, route.body.data() + i, 1, MSG_NOSIGNAL) != 1) break;  // the client hung up
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ::close(fd);
+        ++answered_;
+        return;
+    }
     bool partial = route.behaviour == Behaviour::CutOffBody || route.behaviour == Behaviour::StallMidBody;
     size_t announced = partial ? route.body.size() * 2 : route.body.size();
     std::string reply = "HTTP/1.1 " + std::to_string(route.status) + " Status\r\nConnection: close\r\n";

@@ -18,6 +18,8 @@ public:
         NeverAnswer,   // reads the request, then keeps the connection open in silence
         CutOffBody,    // announces twice the body's length, sends the body, hangs up
         StallMidBody,  // announces twice the body's length, sends the body, then falls silent
+        Drip,          // announces the body's length, then sends it a byte every 100 ms (for
+                       // at most 10 s, the server doing nothing else meanwhile)
     };
     struct Route {
         int status = 200;
