@@ -199,7 +199,7 @@ std::string parseExpectSetting(Cursor& in, Command& c) {
 
 std::string parseExpectPosition(Cursor& in, Command& c) {
     std::vector<std::string> w = in.words();
-    if (w.size() != 2) return "expect position takes T X,Y";
+    if (w.size() != 2) return c.op == Op::ExpectSize ? "expect size takes T W,H" : "expect position takes T X,Y";
     if (!parseTarget(w[0], c.target)) return "not a target: \"" + w[0] + "\"";
     Target at;
     if (!parseTarget(w[1], at) || !at.isPoint) return "not a point: \"" + w[1] + "\"";
@@ -278,6 +278,7 @@ const std::map<std::string, Grammar>& expectations() {
         {"visible", {Op::ExpectVisible, parseTouch}},
         {"hidden", {Op::ExpectHidden, parseTouch}},
         {"position", {Op::ExpectPosition, parseExpectPosition}},
+        {"size", {Op::ExpectSize, parseExpectPosition}},
         {"opacity", {Op::ExpectOpacity, parseExpectOpacity}},
         {"colour", {Op::ExpectColour, parseExpectColour}},
         {"image", {Op::ExpectImage, parseExpectImage}},
@@ -295,7 +296,7 @@ std::string parseLine(Cursor& in, Command& c) {
         auto it = expectations().find(what);
         if (it == expectations().end())
             return "expect what? \"" + what +
-                   "\" (scene, setting, visible, hidden, position, opacity, colour, image, event, no event)";
+                   "\" (scene, setting, visible, hidden, position, size, opacity, colour, image, event, no event)";
         grammar = &it->second;
     } else {
         auto it = commands().find(name);

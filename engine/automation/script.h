@@ -15,7 +15,7 @@ namespace eng::script {
 
 enum class Op {
     Wait, Until, Tap, Down, Move, Up, Cancel, Drag, Rub, KeyBack, Set, Shot, Window,
-    ExpectScene, ExpectSetting, ExpectVisible, ExpectHidden, ExpectPosition, ExpectOpacity, ExpectColour,
+    ExpectScene, ExpectSetting, ExpectVisible, ExpectHidden, ExpectPosition, ExpectSize, ExpectOpacity, ExpectColour,
     ExpectImage,
     ExpectEvent, ExpectNoEvent,
 };
@@ -37,7 +37,7 @@ struct Command {
     SettingType type = SettingType::String;
     std::string value;       // set / expect setting / until / expect (no) event / scene name / shot file;
                              // expect colour: "R,G,B" as the trace writes it
-    Vec2 point;              // expect position X,Y; window size WxH (x, y) and window move X,Y
+    Vec2 point;              // expect position X,Y; expect size W,H; window size WxH (x, y) and window move X,Y
 };
 
 constexpr double kDefaultUntilSeconds = 30.0;

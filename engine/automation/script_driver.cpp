@@ -306,6 +306,15 @@ void ScriptDriver::expect(const script::Command& c) {
 
     // The rest look at one node.
     std::string error;
+    if (c.op == Op::ExpectSize) {
+        Node* sized = c.target.isPoint ? nullptr : resolveNode(c.target, error);
+        if (!sized) return fail(c.target.isPoint ? "expect size needs a node (@NAME), not a point" : error);
+        Vec2 size = nodeSize(*sized);
+        if (std::abs(size.x - c.point.x) > kPositionTolerance || std::abs(size.y - c.point.y) > kPositionTolerance)
+            fail("expect failed: " + c.target.describe() + " is " + formatPoint(size) + " across and up, not within 1 of " +
+                 formatPoint(c.point));
+        return;
+    }
     Node* node = c.target.isPoint ? nullptr : resolveNode(c.target, error);
     if (!node) {
         fail(c.target.isPoint ? "expect needs a node (@NAME), not a point" : error);

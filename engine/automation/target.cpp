@@ -84,6 +84,11 @@ Vec2 nodePoint(const Node& node) {
     return {box.getMidX(), box.getMidY()};
 }
 
+Vec2 nodeSize(const Node& node) {
+    Rect box = node.getNodeToWorldTransform().apply(Rect(Vec2(), node.getContentSize()));
+    return {box.size.width, box.size.height};
+}
+
 bool resolvePoint(const Target& target, Vec2& out, std::string& error) {
     if (target.isPoint) {
         out = target.point;

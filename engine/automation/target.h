@@ -35,6 +35,9 @@ Node* resolveNode(const Target& target, std::string& error);
 // position when it has no content size.
 Vec2 nodePoint(const Node& node);
 
+// The width and height of a node's bounding box in design space, as drawn.
+Vec2 nodeSize(const Node& node);
+
 // The design point of a target, false with a reason when its node does not exist.
 bool resolvePoint(const Target& target, Vec2& out, std::string& error);
 

@@ -42,10 +42,12 @@ std::string summary(const Command& c) {
     case Op::ExpectSetting: return "expect setting " + c.key + " [" + c.value + "]";
     case Op::ExpectVisible: return "expect visible " + c.target.describe();
     case Op::ExpectHidden: return "expect hidden " + c.target.describe();
-    case Op::ExpectPosition: {
+    case Op::ExpectPosition:
+    case Op::ExpectSize: {
         Target at;
         at.point = c.point;
-        return "expect position " + c.target.describe() + " " + at.describe();
+        return std::string(c.op == Op::ExpectSize ? "expect size " : "expect position ") + c.target.describe() + " " +
+               at.describe();
     }
     case Op::ExpectOpacity: return "expect opacity " + c.target.describe() + " " + std::to_string(c.count);
     case Op::ExpectColour: return "expect colour " + c.target.describe() + " " + c.value;
@@ -99,6 +101,7 @@ TEST(ScriptParse, GoodLinesMeanWhatTheySay) {
         {"expect visible @MainMenu/play", "expect visible @MainMenu/play"},
         {"expect hidden @x", "expect hidden @x"},
         {"expect position @hand 10,20.5", "expect position @hand 10,20.5"},
+        {"expect size @mainAd/newImg 120,120", "expect size @mainAd/newImg 120,120"},
         {"expect opacity @black 0", "expect opacity @black 0"},
         {"expect opacity @black 255", "expect opacity @black 255"},
         {"expect colour @Girl/lock0 130,130,130", "expect colour @Girl/lock0 130,130,130"},
@@ -169,7 +172,7 @@ TEST(ScriptParse, BadLinesSayWhy) {
         {"window size 800,600", "WxH"},
         {"window move 1x2", "X,Y"},
         {"expect", "expect what?"},
-        {"expect size @a", "expect what?"},
+        {"expect width @a", "expect what?"},
         {"expect colour @a", "expect colour takes T R,G,B"},
         {"expect colour @a 255,255", "three whole numbers from 0 to 255"},
         {"expect colour @a 255,0,0,0", "three whole numbers"},
@@ -180,6 +183,7 @@ TEST(ScriptParse, BadLinesSayWhy) {
         {"expect visible nowhere", "not a target"},
         {"expect position @a", "expect position takes T X,Y"},
         {"expect position @a @b", "not a point"},
+        {"expect size @a", "expect size takes T W,H"},
         {"expect opacity @a 256", "0 to 255"},
         {"expect opacity @a -1", "0 to 255"},
         {"expect image @a", "expect image takes T FILE"},
