@@ -154,11 +154,14 @@ def sleeve():
 
 # --- the room ------------------------------------------------------------------------------------
 
+WALL_H = 962 - L.TABLE_EDGE    # the wall is only drawn where the table does not cover it
+
+
 def wall():
-    """The salon wall above the table: soft lilac with a border of dots, a frame of stripes."""
+    """The salon wall above the table: soft lilac stripes above a band of dots."""
     dots = "".join(S.circle(x, 250, 5, fill=P.lighter(P.LILAC, 0.3), stroke=None) for x in range(20, 640, 48))
     stripes = "".join(S.rect(x, 0, 24, 240, fill=P.lighter(P.LAVENDER, 0.35), stroke=None) for x in range(0, 640, 64))
-    return _doc(640, 960, S.rect(0, 0, 640, 960, fill=P.LAVENDER, stroke=None), stripes,
+    return _doc(640, WALL_H, S.rect(0, 0, 640, WALL_H, fill=P.LAVENDER, stroke=None), stripes,
                 S.rect(0, 236, 640, 28, fill=P.lighter(P.LAVENDER, 0.55), stroke=None), dots)
 
 

@@ -96,7 +96,7 @@ def build_back(out):
     sc = Scene("HandspaBack", anchor=(0, 0))
     r, tl = sc.root, sc.timeline
     tl.fps = FPS
-    r.add(sprite("wall", ART + "wall.png", position=(320, 480), z=-10))
+    r.add(sprite("wall", ART + "wall.png", anchor=(0.5, 1), position=(320, 960), z=-10))
     r.add(sprite("fishbowl", ART + "fishbowl.png", position=L.FISHBOWL_AT, z=-9))
     fx, fy = L.FISHBOWL_AT
     r.add(sprite("fish", ART + "fish.png", position=(fx - 20, fy - 8), z=-8))
