@@ -279,3 +279,9 @@ def shine():
 def cotton_wet():
     """The damp patch the remover leaves on the cotton pad."""
     return _doc(60, 60, S.circle(30, 30, 24, fill=P.LAVENDER, stroke=None, opacity=0.55))
+
+
+def happy_eye():
+    """An eye squeezed shut with joy: an arch, the lashes at its outer end."""
+    return _doc(46, 40, S.path("M 8 28 Q 22 8 36 28", fill="none", width=5, stroke_linecap="round"),
+                S.path("M 36 28 L 42 32", fill="none", width=3.5, stroke_linecap="round"))

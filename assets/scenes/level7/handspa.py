@@ -65,8 +65,10 @@ def girl_figure():
                "upperArm": None, "forearm": None, "hand": None}
     cheeks = node("cheeks", sprite("left", ART + "cheek.png", position=(-64, 46)),
                   sprite("right", ART + "cheek.png", position=(64, 46)), position=(0, 0), opacity=0, z=3)
-    g = kit.bride("Girl", costume=costume,
-                  extras={"faceBone": [kit.closed_eyes("bride", "happyEyes"), cheeks]})
+    happy = node("happyEyes", sprite("left", ART + "happyEye.png", position=(-kit.EYE_DX, 0)),
+                 sprite("right", ART + "happyEye.png", position=(kit.EYE_DX, 0), flip=(True, False)),
+                 position=(0, kit.EYES_Y), opacity=0, z=4)
+    g = kit.bride("Girl", costume=costume, extras={"faceBone": [happy, cheeks]})
     return g
 
 
@@ -83,6 +85,7 @@ def build_girl(out):
     eyes, cheeks = face + "/happyEyes", face + "/cheeks"
     tl.animation("GirlExp0", a, b)
     tl.keys(eyes, "opacity", [(a, 0), (a + 6, 255), (b - 8, 255), (b, 0)])
+    tl.keys(g.path("eyes"), "scale", [(a, (1, 1)), (a + 6, (1, 0.05)), (b - 8, (1, 0.05)), (b, (1, 1))])
     tl.keys(cheeks, "opacity", [(a, 0), (a + 10, 230), (b - 10, 230), (b, 0)])
     tl.keys(lips, "scale", [(a, (1, 1), "backOut"), (a + 10, (1.3, 1.35)), (b - 10, (1.25, 1.3), "sineInOut"), (b, (1, 1))])
     tl.keys(face, "rotation", [(a, 0, "sineInOut"), (a + 16, -8, "sineInOut"), (a + 36, 8, "sineInOut"),
@@ -374,7 +377,7 @@ def images(out):
                        ("fish", A.fish), ("bubble", A.bubble), ("soakBowl", A.soak_bowl), ("ripple", A.ripple),
                        ("clockHand", A.clock_hand), ("colourCard", A.colour_card), ("spray", A.spray),
                        ("ledge", A.ledge), ("cheek", A.cheek), ("dollop", A.dollop), ("shine", A.shine),
-                       ("cottonWet", A.cotton_wet)):
+                       ("cottonWet", A.cotton_wet), ("happyEye", A.happy_eye)):
         out.image(ART + name + ".png", *draw())
     out.image(ART + "smallBubble.png", *A.bubble(6))
     out.image(ART + "wall.png", *A.wall(), edge="backdrop")
