@@ -181,7 +181,14 @@ def gown_skirt(shape, color, trim):
 
 
 def slip_top():
-    return gown_top("straight", P.WHITE, P.GREY)
+    """Her plain white slip, in place of the kit's bodice: bare shoulders and chest, and a
+    camisole cut low and narrow, so that every gown's top covers it whole, whatever its neckline
+    (the deepest, the vee, reaches down to y 52; the narrowest, the halter, is ±52 wide at y 50)."""
+    chest = S.path("M -50 62 C -36 80 36 80 50 62 L 48 40 L -48 40 Z", fill=P.SKIN, width=4)
+    camisole = S.path("M -45 49 Q 0 43 45 49 C 49 30 45 14 38 -4 L -38 -4 C -45 14 -49 30 -45 49 Z",
+                      fill=P.WHITE, width=4)
+    straps = S.path("M -34 47 L -38 66 M 34 47 L 38 66", fill="none", stroke=P.GREY, width=3)
+    return _bone_doc(TOP_AT, TOP_SIZE, chest, straps, camisole, S.rect(-38, -6, 76, 12, r=5, fill=P.GREY, width=3))
 
 
 def slip_skirt():
