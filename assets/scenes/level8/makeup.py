@@ -4,8 +4,8 @@ buttons and the item grid), "MakeUpBack.csb" (the wall and its swaying curtains)
 
 The bride is seen close, her face large and left of the grid's place, so that a child sees the
 make-up go on. Her make-up sprites hang on her face bone (the lipstick on her lip bone) and start
-hidden; her closed lips "lip2" lie over her smile and show only when she presses her lips
-together, near the end of each breath.
+hidden; her closed lips "lip2" lie over her smile and take its place only when she presses her
+lips together, near the end of each breath.
 """
 
 from lib import kit
@@ -55,10 +55,13 @@ def build_girl(out):
     Act.character_file(sc, g)
     tl = sc.timeline
     M.breathing(tl, g, *BREATHING)
-    lip2 = g.path("lipBone") + "/lip2"
+    # The closed lips take the smile's place while she presses her lips together: the smile (the
+    # bare one and the lipstick over it) fades out as they fade in, so neither peeks out.
     a, b, c, d = PRESS
-    tl.keys(lip2, "opacity", [(BREATHING[0], 0), (a, 0, "sineOut"), (b, 255), (c, 255, "sineIn"), (d, 0),
-                              (BREATHING[1], 0)])
+    lips = g.path("lipBone")
+    for part, shut, open_ in (("lip2", 255, 0), ("lips", 0, 255), ("MakeUpitem1", 0, 255)):
+        tl.keys(lips + "/" + part, "opacity", [(BREATHING[0], open_), (a, open_, "sineOut"), (b, shut),
+                                               (c, shut, "sineIn"), (d, open_), (BREATHING[1], open_)])
     out.scene("Armatures/MakeUpGirl.csb", sc)
 
 
