@@ -76,7 +76,7 @@ def main(argv=None):
     ap.add_argument("--unlike", required=True)
     ap.add_argument("--box", action="append", required=True,
                     type=lambda t: tuple(float(v) for v in t.split(",")))
-    ap.add_argument("--near", type=float, default=20.0)
+    ap.add_argument("--near", type=float, default=10.0)
     ap.add_argument("--far", type=float, default=10.0)
     ap.add_argument("--ratio", type=float, default=2.0)
     a = ap.parse_args(argv)
