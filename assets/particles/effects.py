@@ -18,14 +18,16 @@ EFFECTS = {
                         sizeEnd=14, colorStart=c(P.SUN), colorStartVariance="#40707000",
                         colorEnd=c(P.ROSE, 0), spinStart=0, spinEnd=360, spinEndVariance=240,
                         spreadX=90, spreadY=10),
-    # hearts and confetti drifting up over the whole screen after dressing up
-    "DressUpEnd": emitter(texture="particles/heart.png", capacity=160, duration=1.2, rate=130,
-                          life=2.4, lifeVariance=0.5, angle=90, angleVariance=20, speed=170,
-                          speedVariance=60, gravityY=40, spreadX=320, spreadY=40,
-                          sizeStart=34, sizeStartVariance=12, sizeEnd=26,
+    # a ring of hearts bursting out round the bride when something new is on: born well
+    # outside her face and body and flying outwards, so that they frame what she has just put
+    # on and never hide it
+    "DressUpEnd": emitter(kind="radial", texture="particles/heart.png", capacity=90, duration=0.45,
+                          rate=190, life=1.3, lifeVariance=0.3, radiusStart=300, radiusStartVariance=20,
+                          radiusEnd=470, radiusEndVariance=40, angleVariance=180, spinRate=20,
+                          spinRateVariance=10, sizeStart=34, sizeStartVariance=12, sizeEnd=22,
                           colorStart=c(P.ROSE), colorStartVariance="#30506000",
                           colorEnd=c(P.LAVENDER, 0), spinStart=-15, spinStartVariance=15,
-                          spinEnd=15, spinEndVariance=20, tangentialAccel=0),
+                          spinEnd=15, spinEndVariance=20),
     # a soft glittering trail under the finger (never stops; moves with the touch)
     "moveParticle": emitter(texture="particles/sparkle.png", capacity=60, duration=-1, rate=45,
                             life=0.7, lifeVariance=0.25, angleVariance=180, speed=35,
