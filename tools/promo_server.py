@@ -43,7 +43,8 @@ HOSTILE = {
     "file-redirect": "every picture redirects to a file:// address, and the text names one",
     "not-an-image": "every picture is text with a picture's name",
     "giant-png": "every picture is a real PNG of 20000 x 20000",
-    "million-bars": "the promotion text carries a million \"|\"",
+    "million-bars": "the promotion text carries a million \"|\" after its nine fields",
+    "tenth-field": "the promotion text has two fields after its nine, as a newer server's might",
     "late-exit-failure": "no thumbnail, and the exit picture fails (404) after the promotion "
                          "picture has arrived",
     "double-size": "every picture is a plain one of twice its place's size in each side",
@@ -64,8 +65,9 @@ def promotion_text(base, kind, switches=("on", "off")):
     if kind == "late-exit-failure":
         fields[6] = "thumb="
     if kind == "million-bars":
-        fields[8] = "picture="
         return "|".join(fields) + "|" * 1_000_000
+    if kind == "tenth-field":
+        fields += ["extra=%s/promo/nothing.png" % base, "more=x"]
     return "|".join(fields)
 
 

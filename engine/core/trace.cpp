@@ -49,12 +49,39 @@ std::string timeText(double t) {
     return s;
 }
 
+// The length of the well-formed UTF-8 sequence at s[at] (no overlong forms, no surrogates,
+// nothing past U+10FFFF), or 0.
+size_t utf8Length(const std::string& s, size_t at) {
+    auto byte = [&](size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+    unsigned c = byte(at);
+    auto follows = [&](size_t i, unsigned lo = 0x80, unsigned hi = 0xbf) { return byte(i) >= lo && byte(i) <= hi; };
+    if (c >= 0xc2 && c <= 0xdf) return follows(at + 1) ? 2 : 0;
+    if (c >= 0xe0 && c <= 0xef) {
+        unsigned lo = c == 0xe0 ? 0xa0 : 0x80, hi = c == 0xed ? 0x9f : 0xbf;
+        return follows(at + 1, lo, hi) && follows(at + 2) ? 3 : 0;
+    }
+    if (c >= 0xf0 && c <= 0xf4) {
+        unsigned lo = c == 0xf0 ? 0x90 : 0x80, hi = c == 0xf4 ? 0x8f : 0xbf;
+        return follows(at + 1, lo, hi) && follows(at + 2) && follows(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Text from outside (a server's answer, a file name) may hold bytes that are no UTF-8: each
+// such byte is written as the character of its value, so that every line stays valid JSON.
 void appendJsonString(std::string& out, const std::string& s) {
     out += '"';
-    for (unsigned char c : s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
         if (c == '"') out += "\\\"";
         else if (c == '\\') out += "\\\\";
-        else if (c < 0x20) {
+        else if (c < 0x20 || c >= 0x80) {
+            size_t length = c >= 0x80 ? utf8Length(s, i) : 0;
+            if (length) {
+                out.append(s, i, length);
+                i += length - 1;
+                continue;
+            }
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(c));
             out += buf;

@@ -48,7 +48,9 @@ std::optional<int> parseFeedInteger(std::string_view text) {
 }
 
 PromotionText parsePromotionText(std::string_view text) {
-    std::vector<std::string_view> fields = cut(text, '|', kMostFields);
+    // The ninth field ends at the next "|" like the others: whatever a newer server puts after
+    // it is ignored, rather than taking the picture's address's place.
+    std::vector<std::string_view> fields = cut(text, '|', kMostFields + 1);
     fields.resize(kMostFields);
     auto value = [&](size_t i) { return fieldValue(fields[i]); };
 

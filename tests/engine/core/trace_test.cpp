@@ -45,6 +45,10 @@ TEST_F(TraceTest, ValuesAreWrittenAsCompactJson) {
         {std::string("say \"hi\"\\now"), R"("say \"hi\"\\now")", "say \"hi\"\\now"},
         {std::string("line\nbreak\t\x01"), R"("line\u000abreak\u0009\u0001")", "line\nbreak\t\x01"},
         {std::string("mari\xc3\xa9\xc3\xa9"), "\"mari\xc3\xa9\xc3\xa9\"", "mari\xc3\xa9\xc3\xa9"},
+        {std::string("\xf0\x9f\x8c\xb8 \xe2\x82\xac"), "\"\xf0\x9f\x8c\xb8 \xe2\x82\xac\"", "\xf0\x9f\x8c\xb8 \xe2\x82\xac"},
+        // Bytes that are no UTF-8: a stray one, a cut-off sequence, an overlong form, a surrogate.
+        {std::string("a\xff|\xc3|\xe2\x82|\xc0\xaf|\xed\xa0\x80"),
+         R"("a\u00ff|\u00c3|\u00e2\u0082|\u00c0\u00af|\u00ed\u00a0\u0080")", "a\xff|\xc3|\xe2\x82|\xc0\xaf|\xed\xa0\x80"},
         {0.1, "0.1", "0.1"},
         {2.0, "2", "2"},
         {-0.75, "-0.75", "-0.75"},
