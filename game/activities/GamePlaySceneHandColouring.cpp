@@ -25,7 +25,6 @@ constexpr int kPlainHairLeft = 20;
 constexpr uint8_t kDeadPageOpacity = 110;
 
 constexpr const char* kStyleSound = "sounds/hairstylechange.mp3";
-constexpr const char* kPick = "sounds/selection.mp3";
 
 std::string numbered(const char* base, int n) { return base + std::to_string(n); }
 
