@@ -146,6 +146,10 @@ pellavine_script_test(NAME cli_shots_dir SCRIPT ${CLI_SCRIPTS}/shots_dir.pvs
   ARGS --start MainMenu --shots-dir ${CMAKE_BINARY_DIR}/cli-shots
   OUTPUT_FILE ${CMAKE_BINARY_DIR}/cli-shots/menu.png
   ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+# A relative data folder (the test's own fresh one, named from the working folder) still keeps
+# and shows the photo.
+pellavine_script_test(NAME cli_relative_data_dir SCRIPT ${CMAKE_CURRENT_LIST_DIR}/scripts/level5_photos.pvs
+  ARGS --data-dir script-data/cli_relative_data_dir ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 file(RELATIVE_PATH relative_assets ${CMAKE_BINARY_DIR} ${PELLAVINE_ASSET_DIR})
 pellavine_script_test(NAME cli_relative_assets SCRIPT ${CLI_SCRIPTS}/flagged.pvs ARGS --assets ${relative_assets})
 pellavine_script_test(NAME cli_script_flags SCRIPT ${CLI_SCRIPTS}/flagged.pvs

@@ -211,8 +211,11 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     RunOptions& o = state().options;
     o = line.options;
     if (o.assetRoot.empty()) o.assetRoot = defaultAssetRoot_;
-    // Full paths found under a relative root would be looked up under it a second time.
-    if (!o.assetRoot.empty()) o.assetRoot = std::filesystem::absolute(o.assetRoot).lexically_normal().string();
+    // Every folder is made absolute at once: full paths found under a relative root would be
+    // looked up under it a second time, and a relative writable folder's files (the photo,
+    // the downloads) would be looked for among the assets.
+    for (std::string* folder : {&o.assetRoot, &o.dataDir, &o.shotsDir})
+        if (!folder->empty()) *folder = std::filesystem::absolute(*folder).lexically_normal().string();
     if (!o.monkeySeed.empty() && (!o.headless || !o.scriptFile.empty()))
         return refuse("--monkey runs headless, without a script: add --headless, drop --script", "");
     if (!o.playAnimation.empty() && o.viewFile.empty()) return refuse("--play needs --view", "");

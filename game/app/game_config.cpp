@@ -1,6 +1,7 @@
 #include "app/game_config.h"
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 
 #include "base/game_random.h"
@@ -115,6 +116,7 @@ bool readGameConfig(const std::map<std::string, std::string>& flags, bool headle
     }
     config.seed = *seed;
     config.photosDir = valueOf(flags, "--photos-dir");
+    if (!config.photosDir.empty()) config.photosDir = std::filesystem::absolute(config.photosDir).lexically_normal().string();
     if (!readWebAddress(flags, "--promo-server", config.promoServer, error) ||
         !readWebAddress(flags, "--privacy-site", config.privacySite, error))
         return false;
