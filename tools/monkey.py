@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """A monkey campaign: the game binary's seeded hostile player (--monkey) run from the real
-launch and from every screen, in every host mode, over a range of seeds, several at a time.
+launch, from every screen and from the places a lead script brings the game to (the party's
+completion menu), in every host mode, over a range of seeds, several at a time.
 
   tools/monkey.py                                  the short campaign CI runs
   tools/monkey.py --seeds 1-400 --events 3000      a long one (about 1,000,000 events)
@@ -66,9 +67,17 @@ HOSTILE = [
 HOSTILE_ON = [False]  # --hostile
 
 
-def base_command(binary, start, mode, data_dir):
+# Starts that are no screen of their own: a screen, and a script that leads the game from it to
+# where the monkey starts (its lines open the record, so the record alone replays the run).
+LEADS = {"completion-menu": ("GamePlaySceneLast", os.path.join(ROOT, "tools", "monkey-leads", "completion-menu.pvs"))}
+
+
+def base_command(binary, start, mode, data_dir, lead=True):
     command = [binary, "--headless", "--host-mode", mode, "--data-dir", data_dir] + EXTRA
-    if start != LAUNCH:
+    if start in LEADS:
+        screen, script = LEADS[start]
+        command += ["--start", screen] + (["--script", script] if lead else [])
+    elif start != LAUNCH:
         command += ["--start", start]
     return command
 
@@ -127,16 +136,23 @@ def profile_of(seed):
     return HOSTILE[seed % len(HOSTILE)] if HOSTILE_ON[0] else []
 
 
-def seed_settings(binary, data_dir, seed, timeout):
-    """Writes the seed's hostile profile into the data folder's stored settings, with a run of
-    its own before the monkey's; True when there is nothing to write or it was written."""
-    profile = profile_of(seed)
-    if not profile:
+# Screens that show what an earlier screen left in the data folder: the snapshot screen shows the
+# party's photo, which a start straight on it finds taken beforehand (a shot of the main menu).
+LEFT_BEFORE = {"GamePlaySceneSnapShot": ["wait 1", "shot {data}/GalleryImageName.png"]}
+
+
+def seed_settings(binary, data_dir, seed, timeout, start=LAUNCH):
+    """Writes the seed's hostile profile into the data folder's stored settings, and what the
+    start screen finds left by earlier screens, with a run of its own before the monkey's; True
+    when there is nothing to write or it was written."""
+    lines = ["set %s" % line for line in profile_of(seed)]
+    lines += [line.format(data=os.path.abspath(data_dir)) for line in LEFT_BEFORE.get(start, [])]
+    if not lines:
         return True
     os.makedirs(data_dir, exist_ok=True)
-    script = os.path.join(data_dir, "hostile.pvs")
+    script = os.path.join(data_dir, "before.pvs")
     with open(script, "w") as f:
-        f.write("".join("set %s\n" % line for line in profile))
+        f.write("".join(line + "\n" for line in lines))
     done = subprocess.run([binary, "--headless", "--host-mode", "silent", "--data-dir", data_dir,
                            "--start", "MainMenu", "--script", script] + EXTRA,
                           capture_output=True, text=True, timeout=timeout, env=environment(), errors="replace")
@@ -149,8 +165,8 @@ def replay(binary, start, mode, lines, timeout, work, seed):
     with os.fdopen(fd, "w") as f:
         f.write("".join(lines))
     data_dir = tempfile.mkdtemp(dir=work)
-    seed_settings(binary, data_dir, seed, timeout)
-    command = base_command(binary, start, mode, data_dir) + ["--script", script, "--watch"]
+    seed_settings(binary, data_dir, seed, timeout, start)
+    command = base_command(binary, start, mode, data_dir, lead=False) + ["--script", script, "--watch"]
     returncode, stderr, timed_out = run(command, timeout, work)
     shutil.rmtree(data_dir, ignore_errors=True)
     os.unlink(script)
@@ -179,8 +195,8 @@ def shrink(binary, start, mode, lines, fault, timeout, work, budget_seconds, see
 def one_run(args, start, mode, seed):
     work = tempfile.mkdtemp(prefix="pellavine-monkey-")
     record = os.path.join(work, "record.pvs")
-    if not seed_settings(args.binary, os.path.join(work, "data"), seed, args.timeout):
-        fault = ("failed", "the hostile settings could not be written")
+    if not seed_settings(args.binary, os.path.join(work, "data"), seed, args.timeout, start):
+        fault = ("failed", "the data folder could not be prepared")
         shutil.rmtree(work, ignore_errors=True)
         return {"start": start, "mode": mode, "seed": seed, "events": 0, "fault": fault, "dir": "-"}
     command = base_command(args.binary, start, mode, os.path.join(work, "data")) + [
@@ -216,8 +232,10 @@ def keep_fault(args, start, mode, seed, command, stderr, record, fault, work):
             seed, start, mode, "" if replayed else " (the replay did not fail the same way: not shrunk)"))
         for line in profile_of(seed):
             f.write("# stored before the run: set %s\n" % line)
+        for line in LEFT_BEFORE.get(start, []):
+            f.write("# left before the run: %s\n" % line)
         f.writelines(shrunk)
-    replay_command = base_command(args.binary, start, mode, "DATA") + [
+    replay_command = base_command(args.binary, start, mode, "DATA", lead=False) + [
         "--script", os.path.join(out, "shrunk.pvs"), "--watch"]
     with open(os.path.join(out, "seed.txt"), "w") as f:
         f.write("seed %d\nmonkey: %s\nreplay: %s\n" % (seed, " ".join(command), " ".join(replay_command)))
@@ -229,7 +247,8 @@ def main():
     parser.add_argument("--binary", default=os.path.join(ROOT, "build-asan", "game", "pellavine"))
     parser.add_argument("--seeds", default="1", help="seeds, as 1-20 or 1,5,9 (default 1)")
     parser.add_argument("--events", type=int, default=250, help="events a run (default 250)")
-    parser.add_argument("--starts", default="", help="start screens (default: the launch and every screen)")
+    parser.add_argument("--starts", default="",
+                        help="start screens (default: the launch, every screen and every lead: %s)" % ", ".join(LEADS))
     parser.add_argument("--modes", default=",".join(MODES))
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--timeout", type=float, default=600, help="seconds a run may take (a hang)")
@@ -242,7 +261,7 @@ def main():
     args.binary = os.path.abspath(args.binary)
     EXTRA.extend(args.game_args.split())
 
-    starts = args.starts.split(",") if args.starts else [LAUNCH] + screens_of(args.binary)
+    starts = args.starts.split(",") if args.starts else [LAUNCH] + screens_of(args.binary) + sorted(LEADS)
     runs = [(start, mode, seed) for seed in seeds_from(args.seeds) for start in starts
             for mode in args.modes.split(",")]
     os.makedirs(args.out, exist_ok=True)

@@ -143,6 +143,8 @@ int runHeadless(Application& app, const RunOptions& o, const script::Script* scr
             std::fprintf(stderr, "%s: cannot write the monkey's record\n", record.c_str());
             return 2;
         }
+        // A script first brings the game to where the monkey starts (a level's end, a menu).
+        if (script && !player.lead(*script)) return driver->status() != 0 ? driver->status() : 1;
         return player.run();
     }
     if (driver && played) return player(*driver);

@@ -216,8 +216,7 @@ int Runner::run(int argc, char** argv, AppFactory makeApp) {
     // the downloads) would be looked for among the assets.
     for (std::string* folder : {&o.assetRoot, &o.dataDir, &o.shotsDir})
         if (!folder->empty()) *folder = std::filesystem::absolute(*folder).lexically_normal().string();
-    if (!o.monkeySeed.empty() && (!o.headless || !o.scriptFile.empty()))
-        return refuse("--monkey runs headless, without a script: add --headless, drop --script", "");
+    if (!o.monkeySeed.empty() && !o.headless) return refuse("--monkey runs headless: add --headless", "");
     if (!o.playAnimation.empty() && o.viewFile.empty()) return refuse("--play needs --view", "");
     std::string error;
     if (configure_ && !configure_(o, error)) return refuse(error, "");

@@ -140,6 +140,15 @@ bool Monkey::playOneEvent() {
     return on && perform(pause());
 }
 
+bool Monkey::lead(const script::Script& script) {
+    for (const script::Command& c : script.commands)
+        if (!perform(c.text)) {
+            std::fprintf(stderr, "monkey: the lead stopped at \"%s\"\n", c.text.c_str());
+            return false;
+        }
+    return true;
+}
+
 int Monkey::run() {
     long played = 0;
     while (played < events_) {

@@ -4,7 +4,10 @@
 // frame to a few seconds between. Every command goes through the script driver, and is written
 // to the record as a script line before it runs, so a fault replays with --script.
 //
-//   pellavine --headless --monkey 7 --events 2000 --record run.pvs [--start SCREEN]
+//   pellavine --headless --monkey 7 --events 2000 --record run.pvs [--start SCREEN] [--script LEAD]
+//
+// A script given beside it leads the game to where the monkey starts (a level played to its
+// end, say); its lines open the record, so that the record alone replays the whole run.
 //
 // The run stops at the first fault the driver or the watchdog sees (a logged error, game time
 // that stops, a stuck game) with status 1, or when the game quits or the events are done
@@ -20,6 +23,9 @@
 
 namespace eng {
 
+namespace script {
+struct Script;
+}
 class Node;
 class ScriptDriver;
 
@@ -31,6 +37,8 @@ public:
     Monkey& operator=(const Monkey&) = delete;
 
     bool recordOpen() const { return record_ != nullptr; }
+    // Plays the script's commands as the record's first lines; false when one of them failed.
+    bool lead(const script::Script& script);
     int run();
 
 private:

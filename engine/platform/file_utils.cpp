@@ -126,10 +126,11 @@ std::string FileUtils::getWritablePath() const {
     if (!resolvedWritable_.empty()) return resolvedWritable_;
     std::string dir = writable_.empty() ? defaultWritableFolder() : writable_;
     if (!makeFolders(dir)) {
-        // Nothing is cached, so a folder that appears later is still picked up; said once, as
-        // the stored settings and the captures each say how they do without it.
+        // Nothing is cached, so a folder that appears later is still picked up. Noted once and
+        // only as information: the stored settings and the captures each warn of how they do
+        // without it.
         if (warnedWritable_ != dir)
-            log::warn(kTag, "cannot create the writable folder %s: %s", dir.c_str(), std::strerror(errno));
+            log::info(kTag, "cannot create the writable folder %s: %s", dir.c_str(), std::strerror(errno));
         warnedWritable_ = dir;
         return dir;
     }

@@ -42,7 +42,7 @@ private:
     std::vector<std::string> searchPaths_;
     std::string writable_;
     mutable std::string resolvedWritable_;  // the folder once created
-    mutable std::string warnedWritable_;    // the folder that could not be, once said
+    mutable std::string warnedWritable_;    // the folder that could not be made, once noted
 };
 
 }  // namespace eng
