@@ -118,6 +118,29 @@ TEST_F(PhotoKeeping, APhotosFolderThatCannotTakeThePhotoHandsItToTheDataFolder) 
     }
 }
 
+// A folder the user may not search: root searches any, so as root the keeping runs in a child
+// that has given root up (and that an alarm ends if the keeping never does).
+TEST_F(PhotoKeeping, APhotosFolderWithoutSearchPermissionHandsThePhotoToTheDataFolder) {
+    fs::path locked = under("locked");
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    for (const fs::path& open : {under(""), data}) fs::permissions(open, fs::perms::all);
+    fs::permissions(captured, fs::perms::all);
+    configurePhotoFolder((locked / "Pellavine").string(), true);
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        fs::path kept = keepPhoto(captured);
+        ::_exit(kept.parent_path() == data / "photos" && fs::file_size(kept) == 5000u ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "the keeping never ended";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "kept in the data folder's photos";
+}
+
 TEST_F(PhotoKeeping, WhenNoFolderCanTakeThePhotoOneWarningSaysSoAndNothingIsKept) {
     fs::create_symlink(under("loop"), under("loop"));
     configurePhotoFolder((under("loop") / "Pellavine").string(), true);
