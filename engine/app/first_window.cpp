@@ -54,7 +54,17 @@ std::string firstLineOf(const std::string& file) {
 }  // namespace
 
 FirstWindowWish firstWindowWish(int argc, char** argv) {
-    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        size_t eq = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {  // "--frame=WxH" is "--frame WxH"
+            args.push_back(arg.substr(0, eq));
+            args.push_back(arg.substr(eq + 1));
+        } else {
+            args.push_back(arg);
+        }
+    }
     // A script's "#!" flags count as if they came first, as the command line reads them.
     for (size_t i = 0; i + 1 < args.size(); ++i)
         if (args[i] == "--script") {

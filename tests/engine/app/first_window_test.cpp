@@ -39,6 +39,8 @@ TEST(FirstWindow, TheCommandLineSaysWhetherAndHowTheWindowOpens) {
         {{"--script", script}, false, 0, 0, false},  // its "#!" line runs it headless
         {{"--script", framed}, true, 320, 480, false},
         {{"--script", framed, "--frame", "200x300"}, true, 200, 300, false},  // the command line wins
+        {{"--frame=400x600", "--script=" + framed}, true, 400, 600, false},
+        {{"--script=" + script}, false, 0, 0, false},
         {{"--script", "/no/such/script.pvs"}, true, 0, 0, false},
     };
     for (const Case& c : cases) {
