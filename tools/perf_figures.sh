@@ -2,7 +2,8 @@
 # The README's performance figures: two builds of the game (before and after a change) measured
 # alternately in one run, on all cores and on two (taskset -c 0,1) — the e2e flow in a window
 # under Xvfb and headless with --draw, ten launches for the first frame beside ten of a bare SDL
-# GL window (the floor), and the sprite benchmark at 500 sprites — then printed as Markdown tables.
+# GL window (the floor), the main menu left alone for 20 s in a window (the CPU an idle child
+# costs), and the sprite benchmark at 500 sprites — then printed as Markdown tables.
 #
 #   tools/perf_figures.sh BEFORE_BUILD AFTER_BUILD [OUT_DIR]
 #   PERF_FLOW=SCRIPT tools/perf_figures.sh …     another flow (one both builds can play)
@@ -14,6 +15,7 @@ before=$(cd "$1" && pwd) after=$(cd "$2" && pwd) out=${3:-$(mktemp -d)}
 flow=${PERF_FLOW:-$root/tests/scripts/e2e_launch_to_level1_and_back.pvs}
 mkdir -p "$out"
 echo "wait 1" > "$out/short.pvs"
+echo "wait 20" > "$out/menu-idle.pvs"
 export SDL_AUDIODRIVER=dummy
 
 # game VARIANT CPUS window|headless ARGS...: that build's game on those CPUs, in a fresh data folder
@@ -44,6 +46,10 @@ for cpus in all 0,1; do
   uptime > "$out/load-$tag.txt"
   for v in before after; do
     game $v $cpus window --host-mode normal --frame 640x960 --script "$flow" --stats "$out/win-$tag-$v.json"
+  done
+  for v in before after; do
+    game $v $cpus window --host-mode no-ads --frame 640x960 --start MainMenu --script "$out/menu-idle.pvs" \
+      --stats "$out/menu-$tag-$v.json"
   done
   for v in before after; do
     game $v $cpus headless --headless --draw --host-mode normal --script "$flow" --stats "$out/draw-$tag-$v.json"

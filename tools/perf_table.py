@@ -43,6 +43,7 @@ def table(out, tag, label):
     load_avg = open(load_file).read().split("load average:")[1].split(",")[0].strip() if os.path.exists(load_file) else "?"
     win = {v: load(os.path.join(out, "win-%s-%s.json" % (tag, v))) for v in VARIANTS}
     drawn = {v: load(os.path.join(out, "draw-%s-%s.json" % (tag, v))) for v in VARIANTS}
+    menu = {v: load(os.path.join(out, "menu-%s-%s.json" % (tag, v))) for v in VARIANTS}
     sprites = {v: bench(os.path.join(out, "bench-%s-%s.txt" % (tag, v))) for v in VARIANTS}
     first = {v: [s["first_frame_ms"] for s in map(load, sorted(glob.glob(os.path.join(out, "first-%s-%s-*.json" % (tag, v))))) if s]
              for v in VARIANTS}
@@ -65,6 +66,11 @@ def table(out, tag, label):
         ("window e2e: frames over 16 ms", lambda v: win[v]["overall"]["over_16ms"]),
         ("window e2e: pixels covered per drawn frame", lambda v: "%.2f M" % (win[v]["overall"]["pixels_per_frame"] / 1e6)),
         ("window, level 1: pixels per drawn frame", lambda v: "%.2f M" % (screen(win[v], "GamePlayScene1st")["pixels_per_frame"] / 1e6)),
+        ("window e2e: CPU per wall second, all threads (cores)", lambda v: win[v]["overall"]["cpu_per_wall_s"]),
+        ("window, main menu left alone 20 s: CPU per wall second (cores)",
+         lambda v: screen(menu[v], "MainMenu")["cpu_per_wall_s"]),
+        ("window, main menu left alone: pixels per drawn frame",
+         lambda v: "%.2f M" % (screen(menu[v], "MainMenu")["pixels_per_frame"] / 1e6)),
         ("window e2e: draw calls per frame", lambda v: win[v]["overall"]["draw_calls_per_frame"]),
         ("screen builds, main-thread CPU ms (headless --draw e2e)", builds),
         ("first frame after exec, ms: median / max of %d launches" % len(first["after"]),

@@ -72,6 +72,7 @@ std::string summary(const FrameStats::Screen& s, const std::string& name) {
     double drawn = double(std::max<size_t>(s.drawnFrames, 1));
     o.number("pixels_per_frame", std::round(s.pixels / drawn));
     o.number("draw_calls_per_frame", s.drawCalls / drawn);
+    o.number("cpu_per_wall_s", s.wallMs > 0 ? s.cpuMs / s.wallMs : 0);
     std::string builds = "[";
     for (float b : s.buildMs) builds += (builds.size() > 1 ? ", " : "") + numberText(double(b));
     o.field("build_ms", builds + "]");
@@ -97,7 +98,7 @@ bool launchCountedAsBuild(Application& app) {
 FrameStats::Screen& FrameStats::screenNamed(const std::string& name) {
     for (Screen& s : screens_)
         if (s.name == name) return s;
-    screens_.push_back(Screen{name, {}, {}, 0, 0, 0, 0});
+    screens_.push_back(Screen{name, {}, {}, 0, 0, 0, 0, 0, 0});
     return screens_.back();
 }
 
@@ -112,13 +113,20 @@ void FrameStats::beginFrame() {
 void FrameStats::endFrame(const Renderer::FrameCost* drawn) {
     open_ = false;
     Director* director = Director::getInstance();
-    float work = float(clockMs(CLOCK_MONOTONIC) - frameStartMs_);
+    double now = clockMs(CLOCK_MONOTONIC), processCpu = clockMs(CLOCK_PROCESS_CPUTIME_ID);
+    float work = float(now - frameStartMs_);
     bool built = director->getScenesEntered() != scenesAtStart_;
     Scene* running = director->getRunningScene();
     Screen& screen = screenNamed(running ? running->getName() : std::string());
     screen.workMs.push_back(work);
     if (built) screen.buildMs.push_back(float(clockMs(CLOCK_THREAD_CPUTIME_ID) - frameStartCpuMs_));
     else if (work > 33.f) ++screen.over33OutsideBuilds;
+    if (lastEndMs_ >= 0) {
+        screen.wallMs += now - lastEndMs_;
+        screen.cpuMs += processCpu - lastEndProcessCpuMs_;
+    }
+    lastEndMs_ = now;
+    lastEndProcessCpuMs_ = processCpu;
     if (drawn) {
         ++screen.drawnFrames;
         screen.pixels += drawn->pixels;
@@ -150,7 +158,7 @@ void FrameStats::sampleMemory() {
 }
 
 std::string FrameStats::toJson() const {
-    Screen all{"", {}, {}, 0, 0, 0, 0};
+    Screen all{"", {}, {}, 0, 0, 0, 0, 0, 0};
     std::string perScreen;
     for (const Screen& s : screens_) {
         perScreen += (perScreen.empty() ? "\n  " : ",\n  ") + summary(s, s.name.empty() ? "-" : s.name);
@@ -160,6 +168,8 @@ std::string FrameStats::toJson() const {
         all.drawnFrames += s.drawnFrames;
         all.pixels += s.pixels;
         all.drawCalls += s.drawCalls;
+        all.cpuMs += s.cpuMs;
+        all.wallMs += s.wallMs;
     }
     return JsonObject()
                .field("overall", summary(all, ""))

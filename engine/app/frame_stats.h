@@ -2,8 +2,8 @@
 // as one JSON object: per screen and overall, the frames, the distribution of each frame's work
 // (update, draw and present, not the wait for the next frame), frames over 16 and 33 ms (and
 // over 33 ms outside the frames that build a screen), pixels covered and draw calls per drawn
-// frame, each screen build's main-thread CPU time, the first frame's time after exec and the
-// peak resident and private memory.
+// frame, each screen build's main-thread CPU time, the CPU time of every thread per wall
+// second, the first frame's time after exec and the peak resident and private memory.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,9 @@ public:
         size_t over33OutsideBuilds = 0;
         size_t drawnFrames = 0;
         double pixels = 0, drawCalls = 0;
+        // The whole process's CPU time (every thread, the GL driver's included) and the wall
+        // time from the end of the frame before to the end of each frame of this screen.
+        double cpuMs = 0, wallMs = 0;
     };
 
 private:
@@ -44,6 +47,7 @@ private:
 
     std::vector<Screen> screens_;
     double frameStartMs_ = 0, frameStartCpuMs_ = 0;
+    double lastEndMs_ = -1, lastEndProcessCpuMs_ = 0;
     uint64_t scenesAtStart_ = 0;
     uint64_t frames_ = 0;
     bool open_ = false;

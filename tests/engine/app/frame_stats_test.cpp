@@ -51,6 +51,8 @@ TEST(FrameStats, FramesGoToTheScreenShownAndABuildToTheScreenItBuilt) {
     EXPECT_EQ(builds(map), 1);
     EXPECT_NE(json.find("\"overall\": {\"frames\": 5,"), std::string::npos) << json;
     EXPECT_NE(json.find("\"peak_private_mib\": "), std::string::npos);
+    // The whole process's CPU per wall second, from the end of one frame to the end of the next.
+    EXPECT_NE(menu.find("\"cpu_per_wall_s\": "), std::string::npos);
     director->reset();
 }
 
