@@ -94,6 +94,9 @@ void DesktopLoop::stepFrame() {
         renderer_.showTouch(fingerShown, finger_);
         renderer_.draw();
         ScreenCapture::fulfilPending(renderer_);
+        // A script expects a capture's answer in the capture's frame, wherever it plays; a
+        // player's frame goes on while the file is written.
+        if (scripted_) ScreenCapture::awaitAnswers();
         renderer_.present();
         stats.firstFrameShown();  // when the window came without one
         mustDraw_ = false;

@@ -90,7 +90,10 @@ void HeadlessStage::stepFrame() {
     Renderer* r = frameRenderer();
     if (!r) return stats.endFrame(nullptr);
     r->draw();
-    if (capturing) ScreenCapture::fulfilPending(*r);
+    if (capturing) {
+        ScreenCapture::fulfilPending(*r);
+        ScreenCapture::awaitAnswers();  // answered in this frame, as every run does the same
+    }
     r->present();
     Renderer::FrameCost cost = r->lastFrameCost();
     stats.endFrame(&cost);

@@ -210,6 +210,7 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> batch;
     std::vector<Vertex> clipped;  // a draw's triangles cut to its picture's copy
     bool touchShown = false;
+    bool overlayShown = true;
     Vec2 touchAt;
     uint64_t scenesPrepared = 0;  // the last incoming screen whose pictures are all uploaded
     uint64_t scenesSeen = 0;      // the last screen a frame has met
@@ -598,11 +599,11 @@ void Renderer::Impl::buildFrame() {
         fade.fill = SDL_Color{fadeColor.r, fadeColor.g, fadeColor.b, fadeAlpha};
         addWholeFrame(fade, hashBytes(2, &fade.fill, sizeof fade.fill));
     }
-    if (Node* notification = director->getNotificationNode()) {
+    if (Node* notification = director->getNotificationNode(); notification && overlayShown) {
         collect(notification);
         addCommands(queue.commands(), 0);
     }
-    if (touchShown) addTouchMark();
+    if (touchShown && overlayShown) addTouchMark();
     if (trackDrawn) releaseUndrawn();
     trackDrawn = false;
 }
@@ -800,6 +801,8 @@ void Renderer::windowChanged() {
     impl_->swappedSinceChange = false;
 }
 
+void Renderer::setOverlayShown(bool shown) { impl_->overlayShown = shown; }
+
 void Renderer::showTouch(bool shown, Vec2 design) {
     impl_->touchShown = shown;
     impl_->touchAt = design;
@@ -836,9 +839,12 @@ bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
 bool Renderer::savePNG(const std::string& path) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    if (!readPixels(rgba, w, h)) return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    return readPixels(rgba, w, h) && writePNG(rgba, w, h, path);
+}
+
+bool writePNG(const std::vector<uint8_t>& rgba, int width, int height, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
     bool ok = out && IMG_SavePNG_RW(surface, out, 0) == 0;

@@ -57,6 +57,10 @@ public:
     bool savePNG(const std::string& path);
     SDL_Renderer* sdlRenderer() const;
 
+    // Whether draw() draws what lies over the game: the notification node (the host's banner and
+    // adverts, views of their own on a phone) and the finger mark. A capture leaves them out.
+    void setOverlayShown(bool shown);
+
     // A finger mark drawn over everything at that design point (a scripted run in a window
     // shows its touches); hidden again with shown false.
     void showTouch(bool shown, Vec2 design = {});
@@ -74,9 +78,17 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// RGBA pixels, top row first, as a PNG file; false (and a warning) when the file could not be
+// written whole. Safe on any thread.
+bool writePNG(const std::vector<uint8_t>& rgba, int width, int height, const std::string& path);
+
 // Screen capture: asked for at any time, taken after the next frame is drawn, answered on the
 // main thread with (succeeded, full path). The platform loop calls fulfilPending() after it
-// has drawn a frame; a headless run draws one only when something is pending.
+// has drawn a frame; a headless run draws one only when something is pending. The frame's own
+// work is the readback: the picture is encoded and written on a thread of its own, and the
+// answer comes on a later frame, once the file is whole (in the same frame for awaitAnswers()). What lies over the game (the host's
+// banner and adverts, the finger mark) is left out, as a phone's capture leaves out the views
+// above the game's.
 class ScreenCapture {
 public:
     using Callback = std::function<void(bool succeeded, const std::string& path)>;
@@ -87,6 +99,10 @@ public:
     static std::string pathFor(const std::string& file);
     static bool hasPending();
     static void fulfilPending(Renderer& renderer);
+    // Waits until every capture taken has been written and gives the answers now, on the main
+    // thread: a headless run does, right after fulfilPending(), so that its answers come in the
+    // frame of the capture, every time.
+    static void awaitAnswers();
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/core/trace.h"
 #include "engine/platform/capture_folder.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/step_until.h"
 #include "engine/platform/temp_dir.h"
 #include "render_fixture.h"
 
@@ -30,6 +31,13 @@ protected:
         RenderFixture::TearDown();
     }
 
+    // The frame after the one asked for: drawn, captured, and, once the file is written, answered.
+    void captureFrame() {
+        renderer->drawFrame();
+        ScreenCapture::fulfilPending(*renderer);
+        ScreenCapture::awaitAnswers();
+    }
+
     test::TempDir dir;
     int listener = 0;
     std::vector<trace::Event> captures;
@@ -51,6 +59,8 @@ TEST_F(ScreenCaptureTest, CaptureIsTakenAfterTheNextFrameAndDecodesAtTheFrameSiz
 
     renderer->drawFrame();
     ScreenCapture::fulfilPending(*renderer);
+    EXPECT_FALSE(answered) << "the frame does not wait for the file";
+    test::stepUntil([&] { return answered; });  // the next frames, as a window's
     ASSERT_TRUE(answered);
     EXPECT_TRUE(ok);
     EXPECT_EQ(path, dir / "photo.png");
@@ -82,8 +92,7 @@ TEST_F(ScreenCaptureTest, ACaptureTheDataFolderCannotTakeGoesToTheRunsOwnFolder)
         ScreenCapture::request("photo.png", [&](bool succeeded, const std::string& p) {
             if (succeeded) paths.push_back(p);
         });
-        renderer->drawFrame();
-        ScreenCapture::fulfilPending(*renderer);
+        captureFrame();
     }
     trace::removeListener(logs);
     ASSERT_EQ(paths.size(), 2u);
@@ -102,8 +111,7 @@ TEST_F(ScreenCaptureTest, UnwritableDestinationAnswersFalse) {
         answered = true;
         ok = succeeded;
     });
-    renderer->drawFrame();
-    ScreenCapture::fulfilPending(*renderer);
+    captureFrame();
     EXPECT_TRUE(answered);
     EXPECT_FALSE(ok);
     ASSERT_EQ(captures.size(), 1u);
@@ -116,14 +124,45 @@ TEST_F(ScreenCaptureTest, CaptureAskedForInsideAnAnswerWaitsForTheNextFrame) {
         ++answers;
         ScreenCapture::request("second.png", [&](bool, const std::string&) { ++answers; });
     });
-    renderer->drawFrame();
-    ScreenCapture::fulfilPending(*renderer);
+    captureFrame();
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(ScreenCapture::hasPending());
-    renderer->drawFrame();
-    ScreenCapture::fulfilPending(*renderer);
+    captureFrame();
     EXPECT_EQ(answers, 2);
     EXPECT_TRUE(fs::exists(dir / "second.png"));
+}
+
+// A phone's banner and adverts are the host's views above the game, never in its capture; the
+// screen goes on showing them.
+TEST_F(ScreenCaptureTest, TheHostsBannerIsLeftOutOfTheCaptureAndStaysOnScreen) {
+    auto sprite = solidSprite(kGreen, 640, 960);
+    sprite->setPosition(320, 480);
+    scene->addChild(sprite);
+    auto banner = solidSprite(kBlue, 640, 100);
+    banner->setAnchorPoint(Vec2(0.f, 1.f));
+    banner->setPosition(0, 960);
+    auto host = Node::create();
+    host->addChild(banner);
+    Director::getInstance()->setNotificationNode(host);
+    std::string path;
+    ScreenCapture::request("photo.png", [&](bool, const std::string& p) { path = p; });
+    captureFrame();
+    ASSERT_FALSE(path.empty());
+
+    SDL_Surface* image = IMG_Load(path.c_str());
+    ASSERT_NE(image, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    const uint8_t* top = static_cast<uint8_t*>(rgba->pixels) + 2 * rgba->pitch + (kFrameWidth / 2) * 4;
+    EXPECT_TRUE(near({top[0], top[1], top[2], top[3]}, kGreen)) << "no banner in the photo";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(image);
+
+    std::vector<uint8_t> shown;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->readPixels(shown, w, h));
+    const uint8_t* onScreen = shown.data() + (size_t(2) * size_t(w) + size_t(w / 2)) * 4;
+    EXPECT_TRUE(near({onScreen[0], onScreen[1], onScreen[2], onScreen[3]}, kBlue)) << "the banner still shows";
+    Director::getInstance()->setNotificationNode(nullptr);
 }
 
 }  // namespace
