@@ -27,7 +27,8 @@ WRITING_HAND = (690, 960)
 REMOVE_CONTRACT = (970, 1030)
 
 DIGITS = ("3", "5", "7", "0")          # the four keys the finger presses
-CONTRACT_AT = (320, 450)
+# the contract comes up small and low, so that the couple's faces stay in sight above it
+CONTRACT_AT, CONTRACT_S = (320, 416), 0.74     # the signature line stays where the hand points
 BOY_AT = (520, 110)
 BOY_S = 0.75
 # where the grown flowers stand at the reception, framing the couple: (foot, scale)
@@ -97,7 +98,7 @@ def phone_node():
 
 
 def contract_node():
-    c = sprite("ContractHand", ART + "contract.png", position=(CONTRACT_AT[0], -320), z=10)
+    c = sprite("ContractHand", ART + "contract.png", position=(CONTRACT_AT[0], -320), scale=CONTRACT_S, z=10)
     for k in range(A.SIGN_PIECES):
         c.add(sprite("sign%d" % k, ART + "sign%d.png" % k, position=(A.CONTRACT_W / 2, A.CONTRACT_H / 2),
                      visible=False, z=1))
@@ -232,7 +233,8 @@ def build(out):
                               (w1 + 40, (520, 40))])
     tl.keys("ContractHand/stamp", "scale", [(w1 + 20, 2.2, "bounceOut"), (w1 + 36, 1)])
     tl.keys("ContractHand/stamp", "opacity", [(w1 + 19, 0), (w1 + 20, 255)])
-    tl.keys("ContractHand", "scale", [(w1 + 34, 1, "sineOut"), (w1 + 38, 0.97, "sineIn"), (w1 + 44, 1)])
+    tl.keys("ContractHand", "scale", [(w1 + 34, CONTRACT_S, "sineOut"), (w1 + 38, 0.97 * CONTRACT_S, "sineIn"),
+                                      (w1 + 44, CONTRACT_S)])
 
     # and off it flies
     a, b = REMOVE_CONTRACT
