@@ -39,6 +39,15 @@ def eye(lashes=True, iris=P.EYE):
     return _doc(46, 52, *body)
 
 
+def skin_patch(cx, cy, rx, ry, skin=P.SKIN, solid=0.86, id_="patch"):
+    """A patch of skin laid over a feature (the open eye under a shut one): solid to `solid` of
+    its radii, its rim fading out, since a hard transparent edge shows as a dark ring once the
+    sprite is scaled and filtered. Returns (shape, defs)."""
+    defs = ('<radialGradient id="%s"><stop offset="%g" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>' % (id_, solid, skin, skin))
+    return S.ellipse(cx, cy, rx, ry, fill="url(#%s)" % id_, stroke=None), defs
+
+
 def closed_eye(lashes=True):
     """A shut eye (a smiling arc), for blinks done by swapping or fading pictures."""
     body = [S.path("M 8 26 Q 22 38 36 26", fill="none", width=4.5)]

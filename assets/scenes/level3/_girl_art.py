@@ -5,7 +5,7 @@ the pimples and the stray hairs the tools take away.
 The face layers are drawn over the kit's head picture (200 × 198, centred on the head), so each
 one lines up with the face it lies on: eye and lip holes where the kit puts the eyes and lips."""
 
-from lib import kit, palette as P, svg as S
+from lib import kit, kit_art, palette as P, svg as S
 
 _doc = S.sized_doc
 
@@ -73,16 +73,19 @@ def wrap():
 
 def shut_eye():
     """An eye squeezed shut: skin over the open eye, a flat lid line with its lashes."""
-    return _doc(46, 52, S.ellipse(22, 28, 21, 23, fill=P.SKIN, stroke=None),
+    patch, defs = kit_art.skin_patch(22, 28, 21, 23.8)
+    return _doc(46, 52, patch,
                 S.path("M 6 28 Q 22 34 38 28", fill="none", width=4.5),
-                *[S.path("M %g 31 L %g 38" % (x, x + d), fill="none", width=3) for x, d in ((14, -2), (22, 0), (30, 2))])
+                *[S.path("M %g 31 L %g 38" % (x, x + d), fill="none", width=3) for x, d in ((14, -2), (22, 0), (30, 2))],
+                defs=defs)
 
 
 def happy_eye():
     """A laughing eye: an upturned arc over skin, the lashes flicked up."""
-    return _doc(46, 52, S.ellipse(22, 28, 21, 23, fill=P.SKIN, stroke=None),
+    patch, defs = kit_art.skin_patch(22, 28, 21, 23.8)
+    return _doc(46, 52, patch,
                 S.path("M 7 32 Q 22 14 37 32", fill="none", width=5),
-                S.path("M 36 27 L 43 22", fill="none", width=3.5))
+                S.path("M 36 27 L 43 22", fill="none", width=3.5), defs=defs)
 
 
 def clay_mask():

@@ -8,7 +8,7 @@ FACE_BONE = (0, 290)    # faceBone in her own space, at rest
 HEAD = (0, 86)          # the head's centre in faceBone space
 
 # the features the tools work on, in faceBone space
-PIMPLES = ((-20, 6), (-66, 46), (64, 26))
+PIMPLES = ((30, 20), (-52, 38), (50, 34))     # inside the masks: by the chin, on the cheeks
 BROWS_Y, BROW_DX = 110, 38
 LIP_Y = 34
 

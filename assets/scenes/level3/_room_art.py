@@ -111,11 +111,15 @@ def tray():
 
 
 def trolley_things():
-    """What else stands on the trolley: a rolled towel and a little jar of cream with a flower."""
+    """What else stands on the trolley, none of it a tool: a soap dish with a pink heart soap and
+    a little jar of cream with a flower."""
+    soap = P.lighter(P.ROSE, 0.25)
     return _doc(170, 110,
-                S.rect(8, 50, 86, 50, r=25, fill=P.lighter(P.SKY, 0.3), width=4),
-                S.circle(33, 75, 22, fill=P.lighter(P.SKY, 0.5), width=3.5),
-                S.path("M 33 60 C 45 64 45 86 33 90 C 24 86 24 68 33 68", fill="none", stroke=P.SKY, width=3),
+                S.path("M 6 82 C 10 100 88 100 92 82 Z", fill=P.lighter(P.SKY, 0.45), width=4),
+                S.rect(4, 76, 90, 12, r=6, fill=P.lighter(P.SKY, 0.2), width=4),
+                S.path(S.heart_path(49, 62, 20), fill=soap, width=4),
+                S.ellipse(42, 56, 6, 3.5, fill=P.WHITE, stroke=None, opacity=0.7),
+                *[S.circle(x, y, r, fill=P.WHITE, width=2.5, opacity=0.9) for x, y, r in ((70, 44, 6), (78, 34, 4))],
                 S.rect(112, 56, 48, 46, r=10, fill=P.LAVENDER, width=4),
                 S.rect(108, 46, 56, 16, r=6, fill=P.ROSE, width=4),
                 S.path("M 136 46 C 136 30 132 20 128 12", fill="none", stroke=P.LEAF, width=4),

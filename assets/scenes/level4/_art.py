@@ -7,7 +7,7 @@ sleek in soft waves, with white shine and drops at its tips, so that the two rea
 glance and the wet one still reads as her own hair.
 """
 
-from lib import palette as P, svg as S
+from lib import kit_art, palette as P, svg as S
 
 _doc = S.sized_doc
 
@@ -165,9 +165,10 @@ def treatment():
 
 def closed_eye():
     """A shut eye that covers the open one: a patch of skin under a smiling lid with lashes."""
-    return _doc(46, 52, S.ellipse(22, 28, 18, 22, fill=P.SKIN, stroke=None),
+    patch, defs = kit_art.skin_patch(22, 28, 21, 23.8)
+    return _doc(46, 52, patch,
                 S.path("M 6 28 Q 22 42 38 28", fill="none", width=4.5),
-                S.path("M 36 31 L 43 26", fill="none", width=3.5))
+                S.path("M 36 31 L 43 26", fill="none", width=3.5), defs=defs)
 
 
 # --- the salon -------------------------------------------------------------------------------------
