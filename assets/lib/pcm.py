@@ -1,7 +1,8 @@
 """Sample-level work on the generated sounds, in the standard library only: the loudness meter
 (ITU-R BS.1770: K-weighting, 400 ms blocks, absolute and relative gates), the peak and the start,
-and the two steps no sox effect does: levelling to a loudness under a peak ceiling, and closing a
-loop with a crossfade so that its seam is continuous.
+and the steps no sox effect does: levelling to a loudness under a peak ceiling, closing a loop
+with a crossfade so that its seam is continuous, and lifting a voice's pitch without lifting its
+formants.
 
 Samples are floats in [-1, 1], one array per channel.
 """
@@ -128,6 +129,16 @@ def start(chans, rate, below_peak=30.0):
     return first / rate
 
 
+def trim_lead(chans, rate, keep, below_peak=30.0):
+    """The sound from `keep` seconds before it first comes within `below_peak` dB of its peak:
+    a soft trim that keeps the onset of a first consonant yet starts the sound at once."""
+    first = start(chans, rate, below_peak)
+    if first == float("inf"):
+        return chans
+    cut = max(0, int((first - keep) * rate))
+    return [x[cut:] for x in chans]
+
+
 def seam_jump(chans, rate, around=0.005):
     """How much the step from a loop's last sample to its first exceeds the largest step within
     `around` seconds on either side of the seam (below 1: the seam is as smooth as the sound)."""
@@ -239,3 +250,68 @@ def level(chans, rate, target, ceiling_db, loop=False, rounds=4):
             break
         gain_db += miss
     return out
+
+
+def _periods(x, rate, lo=110.0, hi=480.0, hop=0.01, win=0.032, voiced=0.6):
+    """The pitch period (in samples) at each hop of a voice, 0 where it is unvoiced or quiet: the
+    best normalised autocorrelation of a copy decimated to about 8 kHz, kept where it is strong."""
+    q = max(1, int(rate // 8000))
+    r8 = rate / q
+    d = [sum(x[i:i + q]) / q for i in range(0, len(x) - q + 1, q)]
+    h, w = int(hop * r8), int(win * r8)
+    lag0, lag1 = int(r8 / hi), int(r8 / lo) + 1
+    loud = 0.04 * max((abs(v) for v in d), default=0.0)
+    out = []
+    for c in range(0, len(d), h):
+        seg = d[max(0, c - w // 2):max(0, c - w // 2) + w]
+        if len(seg) < w or max(abs(v) for v in seg) < loud:
+            out.append(0)
+            continue
+        best, lag_at = 0.0, 0
+        for lag in range(lag0, min(lag1, w - 8)):
+            a, b = seg[:w - lag], seg[lag:]
+            num = sum(u * v for u, v in zip(a, b))
+            den = math.sqrt(sum(u * u for u in a) * sum(v * v for v in b)) or 1e-12
+            if num / den > best:
+                best, lag_at = num / den, lag
+        out.append(lag_at * q if best > voiced else 0)
+    return out, int(hop * rate)
+
+
+def lift_pitch(x, rate, cents):
+    """The voice `cents` higher with its formants where they were (pitch-synchronous overlap-add):
+    each two-period grain round a pitch mark is laid again at the shorter period, so the voice
+    sounds younger and brighter but its vowels keep their shape, which a plain pitch shift (that
+    moves the formants with the pitch) smears. Unvoiced stretches are copied as they are."""
+    ratio = 2 ** (cents / 1200.0)
+    per, hop = _periods(x, rate)
+    n, still = len(x), int(0.005 * rate)
+
+    def period(i):
+        return per[min(len(per) - 1, i // hop)]
+
+    marks, i = [], 0
+    while i < n:
+        t = period(i)
+        if t:
+            if marks and period(marks[-1]):      # follow the glottal pulses: nudge to the peak
+                i = max(range(max(0, i - t // 4), min(n, i + t // 4 + 1)), key=lambda j: x[j])
+            marks.append(i)
+            i += max(1, t)
+        else:
+            marks.append(i)
+            i += still
+    y, weight = [0.0] * n, [0.0] * n
+    at, k = float(marks[0]) if marks else float(n), 0
+    while at < n:
+        while k + 1 < len(marks) and abs(marks[k + 1] - at) < abs(marks[k] - at):
+            k += 1
+        src, t = marks[k], period(marks[k])
+        half = t or still
+        dst = int(at)
+        for j in range(max(-half, -src, -dst), min(half, n - src, n - dst)):
+            w = 0.5 + 0.5 * math.cos(math.pi * j / half)
+            y[dst + j] += w * x[src + j]
+            weight[dst + j] += w
+        at += t / ratio if t else still
+    return array.array("d", (v / w if w > 0.1 else v for v, w in zip(y, weight)))

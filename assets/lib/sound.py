@@ -148,20 +148,31 @@ def _note_cmd(name, samples, ins, dst):
 def voice(text):
     """The game's voice saying the text: Festival's HTS voice, a little quicker (by the voice's
     own rate, which keeps it natural) and lifted two and a half semitones for a bright, friendly
-    tone, with a soft, small-room reverb; the silence before and after the words trimmed, so the
-    line starts at once. Every voice line of the game is made here."""
+    tone (by pitch-synchronous overlap-add, which keeps the vowels' formants: a plain pitch shift
+    moves them too and the words blur), with a soft, small-room reverb; the silence before and
+    after the words trimmed, so the line starts at once. Every voice line of the game is made
+    here; tools/voice_clarity.py measures how well each is understood."""
     raw, line = "{pfx}raw.wav", "{pfx}line.txt"
+    trimmed, lifted = "{pfx}trimmed.wav", "{pfx}lifted.wav"
     return Part([["@write", line, text],
                  ["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)",
                   "-eval", '(set! hts_engine_params (append hts_engine_params (list (list "-r" 1.08))))',
                   "-o", raw, line],
-                 SOX + [raw] + SOX_WAV + ["{dst}",
-                        "silence", "1", "0.004", "-45d", "reverse", "silence", "1", "0.02", "-50d",
-                        "reverse", "highpass", "90", "pitch", "250",
+                 # only silence is trimmed here: a trim at a loud sound's level clips the first
+                 # sound of "how" or "flowers"; the lift keeps VOICE_LEAD of what comes before the
+                 # line is loud, so it is still heard within the check's 10 ms
+                 SOX + [raw, trimmed, "silence", "1", "0.002", "-60d", "reverse", "silence", "1", "0.02",
+                        "-60d", "reverse", "highpass", "90"],
+                 ["@lift", trimmed, lifted, _f(VOICE_LIFT), _f(VOICE_LEAD)],
+                 SOX + [lifted] + SOX_WAV + ["{dst}",
                         "equalizer", "3200", "1.2q", "2", "treble", "2", "8000",
                         "compand", "0.003,0.15", "6:-50,-50,-30,-22,-12,-10,0,-5", "-4", "-90",
                         "0.002",
                         "pad", "0", "0.35", "reverb", "22", "60", "30", "100", "0", "-7"]])
+
+
+VOICE_LIFT = 250      # cents
+VOICE_LEAD = 0.003    # seconds of onset kept before the line first comes within 30 dB of its peak
 
 
 CHIME = dict(tempo=220, instrument=BELL, effects="reverb 30")
@@ -275,7 +286,13 @@ def _encode_step(src, dst, bitrate, target, mode, rounds=3):
                 os.remove(f)
 
 
-STEPS = {"@write": _write_step, "@loop": _loop_step, "@encode": _encode_step}
+def _lift_step(src, dst, cents, lead):
+    rate, chans = pcm.read(src)
+    chans = [pcm.lift_pitch(c, rate, float(cents)) for c in chans]
+    pcm.write(dst, rate, pcm.trim_lead(chans, rate, float(lead)))
+
+
+STEPS = {"@write": _write_step, "@loop": _loop_step, "@encode": _encode_step, "@lift": _lift_step}
 
 
 def tools(cmds):

@@ -251,6 +251,46 @@ class SoundCheck(unittest.TestCase):
         self.assertRegex(self.text, r"sounds/beep.mp3 +0.30 s +-21.0 LUFS")
 
 
+class VoiceLift(unittest.TestCase):
+    """A voice lifted in pitch keeps its length and its formant; the soft trim starts it at once."""
+    RATE = 16000
+
+    def voice(self, period=80, formant=1000.0, seconds=0.5):
+        """A pulse train (200 Hz) through one resonance: a vowel with one formant."""
+        n = int(seconds * self.RATE)
+        ring = [math.exp(-t / 40.0) * math.sin(2 * math.pi * formant * t / self.RATE) for t in range(200)]
+        x = [0.0] * n
+        for p in range(0, n - 200, period):
+            for t, v in enumerate(ring):
+                x[p + t] += 0.5 * v
+        return array.array("d", x)
+
+    @staticmethod
+    def energy(x, freq, rate):
+        w = 2 * math.pi * freq / rate
+        re = sum(v * math.cos(w * i) for i, v in enumerate(x))
+        im = sum(v * math.sin(w * i) for i, v in enumerate(x))
+        return re * re + im * im
+
+    def test_the_pitch_rises_and_the_formant_stays(self):
+        x = self.voice()
+        y = pcm.lift_pitch(x, self.RATE, 250)
+        self.assertEqual(len(y), len(x))
+        mid = y[2000:6000]
+        lag = max(range(50, 100), key=lambda k: sum(a * b for a, b in zip(mid, mid[k:])))
+        self.assertAlmostEqual(lag, 80 / 2 ** (250 / 1200), delta=1.5)      # 200 Hz -> 231 Hz
+        f0 = self.RATE / lag
+        # the harmonic nearest the 1000 Hz formant stays the strongest: a shift that moved the
+        # formant with the pitch would make the next one up stronger
+        self.assertGreater(self.energy(mid, 4 * f0, self.RATE), self.energy(mid, 5 * f0, self.RATE))
+
+    def test_the_soft_trim_keeps_a_little_onset_before_the_line_is_loud(self):
+        quiet = [0.0] * 800 + [0.001] * 800 + [0.5] * 100
+        trimmed = pcm.trim_lead([array.array("d", quiet)], self.RATE, 0.005)[0]
+        self.assertEqual(len(trimmed), 80 + 100)
+        self.assertAlmostEqual(pcm.start([trimmed], self.RATE), 0.005, places=3)
+
+
 class Meter(unittest.TestCase):
     RATE = 44100
 
