@@ -5,11 +5,6 @@
 
 #include <string>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "base/stored_settings.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
@@ -18,6 +13,7 @@
 #include "engine/scene/scene_reader.h"
 #include "engine/platform/step_until.h"
 #include "game/support/frame_fixture.h"
+#include "game/support/silent_server.h"
 #include "promotion/Promotion.h"
 #include "without_gate.h"
 
@@ -28,28 +24,6 @@ namespace {
 
 constexpr const char* kFeed =
     "<ids>app.topLeft,app.topRight,app.bottomLeft,app.bottomRight</ids><img>http://x/exit.png</img>";
-
-// A port on 127.0.0.1 that takes connections and never says a word: a request there waits
-// until its own time limit.
-class SilentPort {
-public:
-    SilentPort() {
-        fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof at;
-        if (bind(fd, reinterpret_cast<sockaddr*>(&at), size) == 0 && listen(fd, 8) == 0 &&
-            getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) == 0)
-            port = ntohs(at.sin_port);
-    }
-    ~SilentPort() { close(fd); }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-private:
-    int fd = -1;
-    int port = 0;
-};
 
 // An exit menu over a bare screen layer, with the back key and taps as a child gives them.
 class ExitMenuTest : public FrameTest {
@@ -95,7 +69,7 @@ protected:
     std::vector<std::string> links() const { return eventsOf("url", "url"); }
 
     exitMenu* menu = nullptr;
-    SilentPort silent;
+    SilentServer silent;
     WithoutParentalGate noGate;  // the gate has tests of its own
 };
 

@@ -1,11 +1,7 @@
 // The launch in one process: the policy screen's writes, the splash's logo, sound and particles,
 // and the change to the main menu 6 s after the splash was built.
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -16,6 +12,7 @@
 #include "engine/platform/settings.h"
 #include "engine/render/particle_system.h"
 #include "game/screens/screen_fixture.h"
+#include "game/support/silent_server.h"
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -119,35 +116,13 @@ TEST_F(LaunchTest, TheLogoSoundsWithThePodiumParticlesOneSecondAfterTheSplashFad
         << "the candy stays stopped";
 }
 
-// Accepts connections (the kernel completes them) and never answers.
-class SilentServer {
-public:
-    SilentServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
-        listen(fd_, 4);
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer() { close(fd_); }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/promo.txt"; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 TEST_F(LaunchTest, ARequestUnansweredAfterFiveSecondsIsDroppedAndTheMenuStillOpensAtSix) {
     SilentServer server;
     launch();
     advance(kSplashBuilt);
     bool answered = false;
     eng::HttpClient::getInstance()->send(
-        {server.url(), "promo", [&](const eng::HttpResponse&) { answered = true; }});
+        {server.url("/promo.txt"), "promo", [&](const eng::HttpResponse&) { answered = true; }});
     ASSERT_EQ(eng::HttpClient::getInstance()->pendingCount(), 1u);
 
     advance(5.0 - 1.0 / 30.0);
