@@ -1,5 +1,7 @@
 #include "promotion/exitMenu.h"
 
+#include <algorithm>
+
 #include "base/stored_settings.h"
 #include "bridge/send_message.h"
 #include "engine/core/action.h"
@@ -135,10 +137,15 @@ void exitMenu::openDialog() {
     disableSceneTouch();
     dialog.playIn();
     if (screenMenu) screenMenu->setEnabled(false);
+    // Its touches go first, before those of whatever the screen lays above the exit menu (in
+    // levels 8 and 9 the sound button lies above it), as the dialog is drawn above them all.
+    globalZBelowDialog = getGlobalZOrder();
+    setGlobalZOrder(std::max(globalZBelowDialog, ExitDialog::kGlobalZ));
 }
 
 void exitMenu::closeDialog(const std::string& link) {
     open = false;
+    setGlobalZOrder(globalZBelowDialog);
     overlayOpen = stored::isOnLoading.get();
     fitScreenForBanner();
     if (!link.empty()) ParentalGate::openLink(link);

@@ -67,5 +67,6 @@ private:
     bool exitPictureReady = false;
     bool busy = true;
     bool answered = false;  // the exit feed's answer has come
+    float globalZBelowDialog = 0.f;  // the layer's own, while the dialog is closed
     ExitDialog dialog;
 };

@@ -54,7 +54,7 @@ void ExitDialog::build(eng::Node* parent, const char* file) {
     auto tree = eng::SceneReader::createNode(file);
     tree->setPosition(eng::Vec2(320.f, 480.f));
     tree->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    tree->setGlobalZOrder(20.f);
+    tree->setGlobalZOrder(kGlobalZ);
     root = parent->addChild(std::move(tree), 0);
     timeline = eng::SceneReader::createTimeline(file);
     root->runAction(timeline);

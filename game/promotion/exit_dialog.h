@@ -24,6 +24,9 @@ struct Touch;
 
 class ExitDialog {
 public:
+    // Drawn above every screen and popup (the parental gate above it).
+    static constexpr float kGlobalZ = 20.f;
+
     enum class Button { None, No, Rate, LeftApp, RightApp, Yes };
 
     // The plain dialog, on `parent`, its question raised by 80 into the room the apps take in
