@@ -45,10 +45,14 @@ protected:
     std::string dir_;
 };
 
-// Mesa's GL driver leaks under LeakSanitizer; every other check stays on.
+// Mesa's GL driver leaks under LeakSanitizer; every other check stays on. The inherited
+// options are kept with the leak check turned off after them, in the one entry: a shell
+// between (xvfb-run) would take the last of two entries of one name.
 std::vector<char*> environment(std::vector<std::string>& owned) {
-    owned = {"ASAN_OPTIONS=detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) owned.push_back(*e);
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    owned = {"ASAN_OPTIONS=" + std::string(inherited ? inherited : "") + ":detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) owned.push_back(*e);
     std::vector<char*> out;
     for (std::string& e : owned) out.push_back(e.data());
     out.push_back(nullptr);
