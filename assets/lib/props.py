@@ -251,11 +251,13 @@ def clock(face=P.WHITE, rim=P.SKY, w=120, h=120, hands=True):
 
 def polish_brush(cap=P.OUTLINE, tip=P.GREY, w=50, h=150):
     """The brush of a polish bottle standing on its tip: the tall cap it is held by, a thin stem
-    and a soft pointed tip (in the colour it carries)."""
+    and a fan of soft bristles (in the colour it carries), wet and glossy."""
     return _doc(w, h,
                 S.rect(12, 6, 26, 56, r=7, fill=cap, width=3),
                 S.rect(9, 56, 32, 12, r=4, fill=P.lighter(cap, 0.4), width=3),
-                S.rect(21, 66, 8, 50, r=3, fill=P.GREY, width=3),
-                S.path("M 14 112 Q 14 102 25 102 Q 36 102 36 112 Q 34 132 25 144 Q 16 132 14 112 Z",
-                       fill=tip, width=3),
+                S.rect(21, 66, 8, 40, r=3, fill=P.GREY, width=3),
+                S.path("M 15 104 Q 25 98 35 104 L 40 130 Q 25 148 10 130 Z", fill=tip, width=3),
+                S.path("M 19 110 L 17 130 M 25 108 L 25 136 M 31 110 L 33 130", fill="none",
+                       stroke=P.darker(tip, 0.15), width=2, stroke_linecap="round"),
+                S.ellipse(20, 116, 2.5, 7, fill=P.WHITE, stroke=None, opacity=0.8),
                 S.path("M 18 16 L 18 52", fill="none", stroke=P.WHITE, width=4, opacity=0.5))

@@ -12,6 +12,8 @@ a drag tool is in the finger, or after it was left where it rubbed, never key it
 no track keys them.
 """
 
+import math
+
 from lib import activity as Act, kit, motion as M, palette as P, props
 from lib.scene import Scene, instance, node, sprite
 
@@ -110,13 +112,18 @@ def build_back(out):
     r.add(sprite("table", ART + "table.png", anchor=(0.5, 0), position=(320, 0), z=-4))
     r.add(sprite("towel", ART + "towelSpread.png", position=(L.MID_X, 388), z=-3))
     r.add(sprite("shelf", ART + "shelf.png", position=(594, 590), z=-3))
+    # each sleeve from her shoulder down to the wrist, over the hand's wrist
+    sx, sy = kit.LAYOUT["bride"]["shoulder"]
+    shoulder_y = L.GIRL_AT[1] + (kit.LAYOUT["bride"]["main"][1] + sy) * L.GIRL_S
     for right in (False, True):
         side = "Right" if right else "Left"
         wx, wy = L.to_screen(*L.WRIST, right)
-        r.add(sprite("sleeve" + side, ART + "sleeve.png", anchor=(0.5, 0.12), position=(wx, wy - 6),
-                     rotation=-34 if right else 34, flip=(True, False) if right else None, z=-2))
+        px = L.GIRL_AT[0] + (sx if right else -sx) * L.GIRL_S
+        turn = math.degrees(math.atan2(px - wx, shoulder_y - wy))
+        r.add(sprite("sleeve" + side, ART + "sleeve.png", anchor=(0.5, 0.11), position=(wx, wy),
+                     rotation=turn, flip=(True, False) if right else None, z=-1))
         r.add(sprite("hand" + side, ART + "hand.png", position=L.hand_at(right),
-                     flip=(True, False) if right else None, z=-1))
+                     flip=(True, False) if right else None, z=-2))
 
     # the fish swims to and fro in its bowl and blows bubbles
     tl.animation("WaterAni", 0, 120)
@@ -395,7 +402,7 @@ def images(out):
     out.image(ART + "bubbleBowl.png", *props.bowl(P.SKY, filling=P.lighter(P.SKY, 0.5), foam=True))
     out.image(ART + "remover.png", *props.bottle(P.LAVENDER, cap=P.WHITE, label="drop", pump=True))
     out.image(ART + "cotton.png", *props.cotton_pad())
-    out.image(ART + "brush.png", *props.polish_brush(tip=P.IVORY))
+    out.image(ART + "brush.png", *props.polish_brush(cap=P.darker(P.LAVENDER, 0.35), tip=P.mix(P.ROSE, P.WHITE, 0.25)))
     out.image(ART + "clock.png", *props.clock(hands=False))
 
 
