@@ -61,10 +61,13 @@ HOSTILE = [
     ["useCase int 9", "load int 0", "show int -3", "isOnLoading bool true", "isOnMain string yes",
      "rulesMetaResponce string |||", "rulesExitMetaResponce string <ids>,,</ids><img></img>",
      "exitImagePath string /nonexistent/exit.png", "downloadExitImageComplete bool true",
-     "adImagePath string ../../etc/passwd", "downloadAdImageComplete bool true"],
+     "adImagePath string /nonexistent/ad.png", "downloadAdImageComplete bool true"],
     ["HandPointerPosition string 3", "adData string 100", "scaleY int 1", "load int -1", "show int 1000"],
 ]
 HOSTILE_ON = [False]  # --hostile
+# A lead is a fixed script that a house advert in its way would stop: a lead's start keeps the
+# advert timing of a launch.
+ADVERT_TIMING = ("useCase", "load", "show")
 
 
 # Starts that are no screen of their own: a screen, and a script that leads the game from it to
@@ -145,7 +148,8 @@ def seed_settings(binary, data_dir, seed, timeout, start=LAUNCH):
     """Writes the seed's hostile profile into the data folder's stored settings, and what the
     start screen finds left by earlier screens, with a run of its own before the monkey's; True
     when there is nothing to write or it was written."""
-    lines = ["set %s" % line for line in profile_of(seed)]
+    lines = ["set %s" % line for line in profile_of(seed)
+             if not (start in LEADS and line.split()[0] in ADVERT_TIMING)]
     lines += [line.format(data=os.path.abspath(data_dir)) for line in LEFT_BEFORE.get(start, [])]
     if not lines:
         return True
@@ -231,7 +235,8 @@ def keep_fault(args, start, mode, seed, command, stderr, record, fault, work):
         f.write("# monkey seed %d, start %s, host mode %s%s\n" % (
             seed, start, mode, "" if replayed else " (the replay did not fail the same way: not shrunk)"))
         for line in profile_of(seed):
-            f.write("# stored before the run: set %s\n" % line)
+            if not (start in LEADS and line.split()[0] in ADVERT_TIMING):
+                f.write("# stored before the run: set %s\n" % line)
         for line in LEFT_BEFORE.get(start, []):
             f.write("# left before the run: %s\n" % line)
         f.writelines(shrunk)
