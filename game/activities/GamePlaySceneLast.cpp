@@ -75,14 +75,17 @@ void GamePlaySceneLast::loadStage() {
     backgroundTimeline->play("BackAni", true);
     musicItem = requireChild(root, "item0");
 
-    girl = requireChild(root, "Girl");
-    girlIdle = runPausedTimeline(girl, "EatingGirl.csb");
-    girlIdle->play("Breathing", true);
-    girlReaction = runPausedTimeline(girl, "EatingGirl.csb");
-    boy = requireChild(root, "Boy");
-    boyIdle = runPausedTimeline(boy, "EatingBoy.csb");
-    boyIdle->play("Breathing", true);
-    boyReaction = runPausedTimeline(boy, "EatingBoy.csb");
+    // Two players of one file on each of the couple: the breathing never stops, the eating plays over it.
+    auto character = [this](const char* name, const char* file, std::shared_ptr<eng::Timeline>& idle,
+                            std::shared_ptr<eng::Timeline>& reaction) {
+        eng::Node* node = requireChild(root, name);
+        idle = runPausedTimeline(node, file);
+        idle->play("Breathing", true);
+        reaction = runPausedTimeline(node, file);
+        return node;
+    };
+    girl = character("Girl", "EatingGirl.csb", girlIdle, girlReaction);
+    boy = character("Boy", "EatingBoy.csb", boyIdle, boyReaction);
 
     decoPanel = requireChild(root, "DecoButtonBg");
     decoTimeline = runPausedTimeline(decoPanel, "EatingDecoButton.csb");

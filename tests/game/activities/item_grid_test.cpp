@@ -1,7 +1,5 @@
 #include "activities/item_grid.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,20 +15,13 @@
 #include "engine/core/sprite.h"
 #include "engine/render/particle_system.h"
 #include "game/activities/activity_fixture.h"
+#include "game/support/png_file.h"
 
 using ::testing::ElementsAre;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void writePng(const fs::path& file, int side) {
-    fs::create_directories(file.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 240, 160, 200, 255));
-    IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
-}
 
 // A level's grid on a bare stage: the grid node with its page buttons, the category buttons and
 // one target per category, built in code around small thumbnails written for the test.
@@ -83,8 +74,8 @@ protected:
         fs::create_directories(assets / "sounds");
         for (int c = 0; c < layout->categories; ++c)
             for (int n = 1; n <= layout->pages * 3; ++n) {
-                writePng(assets / layout->folders[c] / "Small" / (std::to_string(n) + ".png"), 60);
-                writePng(assets / layout->folders[c] / (std::to_string(n) + ".png"), 90);
+                writePng(assets / layout->folders[c] / "Small" / (std::to_string(n) + ".png"), 60, 60);
+                writePng(assets / layout->folders[c] / (std::to_string(n) + ".png"), 90, 90);
             }
         // The levels' own sounds come with their art; any real sound stands in for them here.
         fs::create_directories(assets / "sounds/voice");
@@ -192,7 +183,7 @@ TEST_P(GridLayouts, EveryPhotoIsKeptAsANewFileAndOnlyTheLastFewStayOnStage) {
     fs::path photos = assets / "photos";
     configurePhotoFolder(photos.string(), true);
     fs::path captured = fs::path(eng::FileUtils::getInstance()->getWritablePath()) / Photo::kFile;
-    writePng(captured, 64);
+    writePng(captured, 64, 64);
     eng::Node* home = bench->getChildByName("homeButton");
 
     bench->photo.take();

@@ -1,7 +1,5 @@
 #include "screens/GamePlaySceneSnapShot.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,17 +10,11 @@
 #include "engine/core/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "game/screens/screen_fixture.h"
+#include "game/support/png_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void writePng(const fs::path& file, int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 220, 255));
-    IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
-}
 
 class SnapShotTest : public ScreenTest {
 protected:
