@@ -339,15 +339,15 @@ def note(k):
 # --- the rings ---------------------------------------------------------------------------------------
 
 def ring_box(color, opened):
-    """A velvet ring box; opened, its lid stands up behind a golden ring with a sparkling stone."""
+    """A velvet ring box; opened, its lid stands up over the cushion the ring has left."""
     body = [S.rect(14, 66, 112, 64, r=14, fill=color, width=5),
             S.rect(14, 66, 112, 16, r=6, fill=P.darker(color, 0.15), width=4)]
     if opened:
         body = [S.path("M 18 66 L 26 10 L 114 10 L 122 66 Z", fill=color, width=5),
                 S.path("M 32 58 L 38 20 L 102 20 L 108 58 Z", fill=P.WHITE, width=3)] + body
-        body += [S.ellipse(70, 66, 26, 22, fill="none", stroke=GOLD, width=9),
-                 S.ellipse(70, 66, 26, 22, fill="none", stroke=P.OUTLINE, width=2),
-                 S.polygon([(70, 30), (82, 44), (70, 54), (58, 44)], fill=P.SKY, width=3)]
+        # the cushion's slit the ring sat in (the ring itself is a sprite of its own, flying out)
+        body += [S.ellipse(70, 78, 34, 10, fill=P.lighter(color, 0.35), width=3),
+                 S.line(50, 78, 90, 78, width=3)]
     else:
         body += [S.path("M 14 66 C 14 26 126 26 126 66 Z", fill=P.darker(color, 0.08), width=5),
                  S.path(S.heart_path(70, 44, 12), fill=GOLD, width=3)]
@@ -367,14 +367,14 @@ def sparkle():
 
 
 HAND_Y = 190   # where the hand's palm sits on its card, from the card's top
-RING_FINGER = (16, -60)   # the ring's place on the ring finger, from the palm
+RING_FINGER = (17, -58)   # the ring's place on the ring finger, from the palm
 
 
 def hand_card(who):
     """The close view of a hand held out for its ring: a round card, the hand big, fingers spread,
     the ring finger (the second from the little one) marked by a faint glow."""
     skin, cuff = P.SKIN, (P.IVORY if who == "bride" else P.NAVY)
-    fingers = [(-54, 96, 16), (-20, 120, 17), (16, 118, 17), (50, 98, 15)]
+    fingers = [(-50, 112, 15), (-17, 140, 16), (17, 134, 16), (50, 108, 14)]
     body = [S.circle(200, 200, 188, fill=P.lighter(P.BLUSH, 0.35), width=6),
             S.circle(200, 200, 168, fill="none", stroke=P.WHITE, width=5, stroke_dasharray="16 12")]
     hand = [S.rect(-48, 120, 96, 56, r=18, fill=cuff, width=5)]
@@ -384,7 +384,7 @@ def hand_card(who):
     hand += [S.ellipse(-70, 34, 18, 40, fill=skin, width=5, transform="rotate(-40 -70 34)")]
     for x, length, r in fingers:
         hand.append(S.rect(x - r, -length, 2 * r, length + 20, r=r, fill=skin, width=5))
-    hand += [S.ellipse(0, 40, 66, 74, fill=skin, width=5),
+    hand += [S.ellipse(0, 52, 64, 64, fill=skin, width=5),
              S.path("M -30 -2 Q 0 10 30 -2", fill="none", stroke=P.SKIN_SHADE, width=4)]
     glow = S.circle(16, -56, 30, fill=P.LEMON, stroke=None, opacity=0.6)
     return _doc(400, 400, *body, S.group(*hand, glow, transform="translate(200 %g)" % HAND_Y))

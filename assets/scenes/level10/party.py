@@ -203,8 +203,9 @@ def build_rings(out):
         root.add(sprite("Box%d" % (n + 1), ART + "box%d.png" % n, position=(x, -110), z=2))
         root.add(sprite("ringBg%d" % n, ART + ("handBride.png" if n == 0 else "handGroom.png"), position=CARD_AT,
                         scale=0, z=4))
-        root.add(sprite("ring%d" % n, ART + "ring.png", position=(x, y + 30), scale=0.8, visible=False, z=5))
-        root.add(sprite("sparkle%d" % n, ART + "sparkle.png", position=FINGER_AT, scale=0, z=6))
+        root.add(sprite("ring%d" % n, ART + "ring.png", position=(x, y + 6), scale=0.8, visible=False, z=5))
+        root.add(sprite("sparkle%d" % n, ART + "sparkle.png", position=(FINGER_AT[0] + 34, FINGER_AT[1] + 30),
+                        scale=0, z=6))
     tl = sc.timeline
     tl.animation("BoxCome", 0, 40)
     for n in (0, 1):
@@ -220,17 +221,17 @@ def build_rings(out):
         tl.keys(box, "image", [(0, ART + "box%d.png" % n), (start, ART + "boxOpen%d.png" % n)])
         tl.keys(card, "scale", [(0, 0), (start, 0, "backOut"), (start + 18, 1)])
         # the ring jumps out of its box and flies onto the finger, turning to slip over it
-        tl.keys(ring, "visible", [(0, False), (start + 14, False), (start + 15, True)])
-        tl.keys(ring, "position", [(start + 15, (x, y + 30), "sineOut"), (start + 30, (x + (FINGER_AT[0] - x) * 0.4, 760),
+        tl.keys(ring, "visible", [(0, False), (start - 1, False), (start, True)])
+        tl.keys(ring, "position", [(start, (x, y + 6)), (start + 15, (x, y + 30), "sineOut"), (start + 30, (x + (FINGER_AT[0] - x) * 0.4, 760),
                                                                           "sineIn"), (start + 46, FINGER_AT)])
-        tl.keys(ring, "scale", [(start + 15, 0.8), (start + 30, 1.1, "sineIn"), (start + 46, 0.62)])
+        tl.keys(ring, "scale", [(start, 0.8), (start + 15, 0.8), (start + 30, 1.1, "sineIn"), (start + 46, 0.62)])
         tl.keys(ring, "rotation", [(start + 15, 0), (start + 46, 360)])
-        tl.keys(spark, "scale", [(0, 0), (start + 46, 0, "backOut"), (start + 54, 1.2), (start + 60, 0.9)])
+        tl.keys(spark, "scale", [(0, 0), (start + 46, 0, "backOut"), (start + 54, 0.9), (start + 60, 0.7)])
         tl.keys(spark, "rotation", [(start + 46, 0), (start + 60, 45)])
         a = start + 70
         tl.animation("RemoveBg%d" % n, a, a + 30)
         for path in (card, spark):
-            tl.keys(path, "scale", [(a, 1 if path == card else 0.9, "backIn"), (a + 24, 0)])
+            tl.keys(path, "scale", [(a, 1 if path == card else 0.7, "backIn"), (a + 24, 0)])
         tl.keys(ring, "visible", [(a + 23, True), (a + 24, False)])
         tl.keys(box, "scale", [(a, 1, "backIn"), (a + 24, 0)])
     out.scene("scenes/EatingWearingRing.csb", sc)
