@@ -173,6 +173,14 @@ if(XVFB_RUN)
     ARGS --frame 320x480 --stats ${CMAKE_BINARY_DIR}/script-data/window-stats.json
     OUTPUT_FILE ${CMAKE_BINARY_DIR}/script-data/window-stats.json
     ENVIRONMENT SDL_VIDEODRIVER=x11 LABELS no-sanitizer)
+  # The whole game, all ten levels from a fresh launch, in a real window at the frame pace: about
+  # eleven minutes, with its frame statistics. `ctest -LE long` leaves it out.
+  pellavine_script_test(NAME script_in_window_whole_game
+    SCRIPT ${CMAKE_CURRENT_LIST_DIR}/scripts/e2e_whole_game.pvs WINDOW
+    ARGS --stats ${CMAKE_BINARY_DIR}/script-data/whole-game-stats.json
+    OUTPUT_FILE ${CMAKE_BINARY_DIR}/script-data/whole-game-stats.json
+    ENVIRONMENT SDL_VIDEODRIVER=x11 LABELS no-sanitizer long)
+  set_tests_properties(script_in_window_whole_game PROPERTIES TIMEOUT 1500)
   # Fullscreen on and off, wider, narrower, moved and smaller, on a 1280x1024 screen.
   pellavine_script_test(NAME window_size_changes SCRIPT ${CMAKE_CURRENT_LIST_DIR}/window/size_changes.pvs
     WINDOW ENVIRONMENT SDL_VIDEODRIVER=x11 LABELS no-sanitizer)
