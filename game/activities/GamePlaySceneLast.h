@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "activities/activity_scene.h"
 #include "activities/grid_layouts.h"
