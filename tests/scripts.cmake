@@ -213,3 +213,7 @@ pellavine_photo_check(level8_makeup level8_2_before_photo.png level8_1_start.png
 # The gown's hem, the left earring and the bouquet of the dressed bride.
 pellavine_photo_check(level9_dressup level9_2_before_photo.png level9_1_start.png
                       260,140,550,200 255,560,290,640 260,300,360,400)
+# The groom's and the bride's faces and the banquet table, in the party's photo as the snapshot
+# screen shows it.
+pellavine_photo_check(level10_photo_and_ways_out level10_9_snapshot.png level10_0_empty_hall.png
+                      160,580,260,680 380,580,480,680 180,180,480,260)
