@@ -34,6 +34,7 @@
 #include "frame_damage.h"
 #include "picture_trim.h"
 #include "sub_buffer_present.h"
+#include "texel_grid.h"
 
 namespace eng {
 
@@ -90,6 +91,7 @@ struct FrameItem {
     SDL_Texture* texture = nullptr;
     BlendMode mode = BlendMode::Blend;
     SDL_Color fill{0, 0, 0, 255};
+    bool exact = false;             // its texels lie on the pixels: drawn without filtering
     uint32_t first = 0, count = 0;  // geometry: its vertices in the frame's pool
     double area = 0;                // pixels covered
 };
@@ -243,7 +245,7 @@ struct Renderer::Impl {
     void buildFrame();
     bool coversPart(const FrameItem& item, const PixelRect& part) const;
     void replay(const PixelRect* part);
-    void flush(SDL_Texture* texture, BlendMode mode);
+    void flush(SDL_Texture* texture, BlendMode mode, bool exact);
     void show();
 };
 
@@ -476,6 +478,9 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     double clipped = double(std::min(r.maxX, width) - std::max(r.minX, 0.f)) *
                      double(std::min(r.maxY, height) - std::max(r.minY, 0.f));
     item.area = std::min(r.area, clipped);
+    int texels = 0, rows = 0;
+    item.exact = texture && item.count == 6 && SDL_QueryTexture(texture, nullptr, nullptr, &texels, &rows) == 0 &&
+                 texelsOnPixels(in, texels, rows);
     // A pixel more on each side than the corners reach: the rasteriser snaps them.
     int x0 = int(std::floor(r.minX)) - 1, y0 = int(std::floor(r.minY)) - 1;
     int x1 = int(std::ceil(r.maxX)) + 1, y1 = int(std::ceil(r.maxY)) + 1;
@@ -620,12 +625,21 @@ void Renderer::Impl::releaseUndrawn() {
         if (texture->device && texture->releaseDevice) texture->releaseDevice(texture->device);
 }
 
-void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode) {
+void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode, bool exact) {
     if (batch.empty()) return;
-    if (texture)
+    if (texture) {
         SDL_SetTextureBlendMode(texture, sdlBlendMode(mode));
-    else
+        // The filter is the picture's own state: the draws of it still queued are handed to GL
+        // first, with the filter they were queued for.
+        const SDL_ScaleMode filter = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != filter) {
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(texture, filter);
+        }
+    } else {
         SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(mode));
+    }
     SDL_RenderGeometry(renderer, texture, batch.data(), int(batch.size()), nullptr, 0);
     ++cost.drawCalls;
     batch.clear();
@@ -669,21 +683,23 @@ void Renderer::Impl::replay(const PixelRect* part) {
     }
     SDL_Texture* current = nullptr;
     BlendMode currentMode = BlendMode::Blend;
+    bool currentExact = false;
     for (; i < items.size(); ++i) {
         const FrameItem& item = items[i];
         const PixelRect& bounds = draws[i].bounds;
         if (part && !bounds.intersects(*part)) continue;
         cost.pixels += part ? std::min(item.area, double(bounds.intersect(*part).area())) : item.area;
         if (item.kind == FrameItem::Kind::Geometry) {
-            if (item.texture != current || item.mode != currentMode) {
-                flush(current, currentMode);
+            if (item.texture != current || item.mode != currentMode || item.exact != currentExact) {
+                flush(current, currentMode, currentExact);
                 current = item.texture;
                 currentMode = item.mode;
+                currentExact = item.exact;
             }
             batch.insert(batch.end(), vertices.begin() + item.first, vertices.begin() + item.first + item.count);
             continue;
         }
-        flush(current, currentMode);
+        flush(current, currentMode, currentExact);
         // The clear knows no clip rectangle: a part is cleared by filling it.
         bool clear = item.kind == FrameItem::Kind::Clear;
         SDL_SetRenderDrawBlendMode(renderer, clear ? SDL_BLENDMODE_NONE : sdlBlendMode(item.mode));
@@ -691,7 +707,7 @@ void Renderer::Impl::replay(const PixelRect* part) {
         SDL_RenderFillRect(renderer, nullptr);
         ++cost.drawCalls;
     }
-    flush(current, currentMode);
+    flush(current, currentMode, currentExact);
     if (part) SDL_RenderSetClipRect(renderer, nullptr);
 }
 

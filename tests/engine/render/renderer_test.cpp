@@ -357,6 +357,35 @@ public:
 
 // The offscreen surface keeps the frame: a frame draws again only what changed, and ends up
 // exactly as a frame drawn whole.
+// One picture drawn twice in a frame: stretched, it is filtered; texel on pixel, each pixel is
+// its texel. Whichever the picture was drawn last, the other draw keeps its own filtering.
+TEST_F(RendererTest, APictureOnThePixelGridShowsItsTexelsAndStretchedItIsStillFiltered) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* texels = static_cast<Uint32*>(s->pixels);
+    texels[0] = SDL_MapRGBA(s->format, 255, 0, 0, 255);
+    texels[1] = SDL_MapRGBA(s->format, 0, 0, 255, 255);
+    auto picture = std::make_shared<Texture>("two texels", s, false);
+    auto stretched = Sprite::createWithTexture(picture);
+    stretched->setScale(80.f);  // 40 x 20 frame pixels, a blend of the two between them
+    stretched->setPosition(320, 200);
+    auto exact = Sprite::createWithTexture(picture);
+    exact->setScale(4.f);  // a texel a frame pixel, its corners on whole pixels
+    exact->setPosition(104, 702);
+    scene->addChild(stretched);
+    scene->addChild(exact);
+    for (int frame = 0; frame < 2; ++frame) {
+        redraw();
+        Color4B middle = pixelAt(320, 200);
+        EXPECT_TRUE(middle.r > 60 && middle.r < 200 && middle.b > 60 && middle.b < 200) << "frame " << frame;
+        if (frame == 0) {
+            EXPECT_TRUE(pixelAt(101, 701) == kRed);
+            EXPECT_TRUE(pixelAt(105, 701) == kBlue);
+        }
+        exact->setVisible(false);  // next frame: the stretched one alone, after an exact draw
+        renderer->invalidate();
+    }
+}
+
 TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole) {
     auto backdrop = solidSprite(kBlue, 640, 960);
     backdrop->setAnchorPoint(Vec2(0.f, 0.f));
