@@ -306,6 +306,10 @@ Steps GamePlaySceneLast::ringSteps(int box) {
         {2.f, [this] { foodTimeline->play("itemcome", false); }},
         {2.5f, [this] {
              foodTimeline->play("BoyitemAni0", true);
+             // The dishes travel with the item-flight particle. It is lent to the toolbox no
+             // sooner: the toolbox stops its trail whenever a finger lifts, which would have cut
+             // a decoration's flight short.
+             tools.setToolTrail(itemFlightParticle);
              dish[Groom][0]->enabled = true;
          }},
     };

@@ -157,9 +157,7 @@ void ActivityScene::LoadButton() {
     fingerTrail = particle(ParticleRole::FingerTrail);
     toolTrail = particle(ParticleRole::ToolTrail);
     itemFlightParticle = particle(ParticleRole::ItemFlight);
-    // A level without a tool trail lends its item-flight particle to the tools it carries (the
-    // party's dishes travel with it).
-    if (toolbox_) toolbox_->setToolTrail(toolTrail ? toolTrail : itemFlightParticle);
+    if (toolbox_) toolbox_->setToolTrail(toolTrail);
     if (toolbox_ && hinted_)
         hintHand_ = HintHand::addTo(this, *toolbox_, [this] { return isSceneTouchEnable() && !touchBlocked; });
 
