@@ -35,7 +35,6 @@ import argparse
 import glob
 import json
 import os
-import struct
 import sys
 import xml.etree.ElementTree as ET
 import zlib
@@ -266,22 +265,10 @@ EDGE_ALPHA = 32
 def border_alphas(path):
     """The alpha values of a PNG's four borders: {"top": bytes, "bottom": …, "left": …, "right": …}."""
     with open(path, "rb") as f:
-        data = f.read()
-    header, idat = None, []
-    for kind, body in render._chunks(data):
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat.append(body)
-    if header is None:
-        raise ValueError("not a PNG")
-    w, h, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace:
+        found = render.rgba_rows(f.read())
+    if found is None:
         raise ValueError("not the 8-bit RGB or RGBA the generator stores")
-    if colour == 2:
-        full = bytes([255])
-        return {"top": full * w, "bottom": full * w, "left": full * h, "right": full * h}
-    rows = render._unfilter(zlib.decompress(b"".join(idat)), w, h, 4)
+    _, _, rows = found
     return {"top": rows[0][3::4], "bottom": rows[-1][3::4],
             "left": bytes(r[3] for r in rows), "right": bytes(r[-1] for r in rows)}
 

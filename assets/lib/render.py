@@ -70,8 +70,9 @@ def _chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
 
 
-def fast_png(data):
-    """The same picture as 8-bit RGBA (what the game draws from), unfiltered, zlib level 1."""
+def rgba_rows(data):
+    """(width, height, rows of 8-bit RGBA) of an 8-bit RGB or RGBA PNG, not interlaced (what
+    rsvg-convert and this module write); None for any other form."""
     idat = []
     header = None
     for kind, body in _chunks(data):
@@ -83,11 +84,20 @@ def fast_png(data):
         raise ValueError("PNG without a header")
     width, height, depth, colour, _, _, interlace = header
     if depth != 8 or colour not in (2, 6) or interlace:
-        return data  # nothing rsvg-convert writes; left as it is
+        return None
     bpp = 4 if colour == 6 else 3
     rows = _unfilter(zlib.decompress(b"".join(idat)), width, height, bpp)
     if colour == 2:
         rows = [b"".join(row[x:x + 3] + b"\xff" for x in range(0, len(row), 3)) for row in rows]
+    return width, height, rows
+
+
+def fast_png(data):
+    """The same picture as 8-bit RGBA (what the game draws from), unfiltered, zlib level 1."""
+    found = rgba_rows(data)
+    if found is None:
+        return data  # nothing rsvg-convert writes; left as it is
+    width, height, rows = found
     raw = b"".join(b"\x00" + row for row in rows)
     return (b"\x89PNG\r\n\x1a\n"
             + _chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
