@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "game/support/child_environment.h"
 
 namespace fs = std::filesystem;
 
@@ -58,13 +58,8 @@ protected:
             args.insert(args.end(), {"--host-mode", "no-ads", "--start", "GamePlaySceneHairStyling", "--script",
                                      dir_ + "/photos.pvs"});
         args.insert(args.end(), flags.begin(), flags.end());
-        env.push_back("ASAN_OPTIONS=detect_leaks=0");  // Mesa's GL driver draws the captures, and leaks
-        for (char** e = environ; *e; ++e) env.push_back(*e);
-        std::vector<char*> argv, envp;
-        for (std::string& a : args) argv.push_back(a.data());
-        for (std::string& e : env) envp.push_back(e.data());
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
+        env = test::childEnvironment(std::move(env));
+        std::vector<char*> argv = test::pointersTo(args), envp = test::pointersTo(env);
         std::string err = dir_ + "/" + name + ".err", full = dir_ + "/full";
         pid_t pid = ::fork();
         if (pid != 0) return pid;

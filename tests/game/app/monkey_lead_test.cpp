@@ -41,7 +41,7 @@ TEST(MonkeyLead, ALeadBringsTheMonkeyToItsStartAndOpensTheRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         std::string record = dir + "/record.pvs", err = dir + "/err.txt";
-        std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" PELLAVINE_BINARY
+        std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" PELLAVINE_BINARY
                               "' --headless --host-mode no-ads --start GamePlaySceneLast --data-dir '" + dir +
                               "/data' --monkey 3 --events 20 --record '" + record + "' --script '" + c.script +
                               "' --trace '" + dir + "/trace.jsonl' 2>'" + err + "'";

@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "engine/platform/settings.h"
-
-extern char** environ;
+#include "game/support/child_environment.h"
 
 namespace fs = std::filesystem;
 
@@ -44,20 +43,6 @@ protected:
 
     std::string dir_;
 };
-
-// Mesa's GL driver leaks under LeakSanitizer; every other check stays on. The inherited
-// options are kept with the leak check turned off after them, in the one entry: a shell
-// between (xvfb-run) would take the last of two entries of one name.
-std::vector<char*> environment(std::vector<std::string>& owned) {
-    const char* inherited = std::getenv("ASAN_OPTIONS");
-    owned = {"ASAN_OPTIONS=" + std::string(inherited ? inherited : "") + ":detect_leaks=0", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) owned.push_back(*e);
-    std::vector<char*> out;
-    for (std::string& e : owned) out.push_back(e.data());
-    out.push_back(nullptr);
-    return out;
-}
 
 std::string xvfbRun() {
     for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"})
@@ -89,11 +74,9 @@ TEST_F(StopSignals, EveryRunEndsCleanlyOnTheSignal) {
             if (c.window)  // the game itself is signalled, not the X server's wrapper
                 args.insert(args.begin(), {xvfb, "-a", "/bin/sh", "-c", "echo $$ > " + pidFile + "; exec \"$0\" \"$@\""});
             args.insert(args.end(), c.flags.begin(), c.flags.end());
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            std::vector<std::string> owned;
-            std::vector<char*> envp = environment(owned);
+            std::vector<char*> argv = test::pointersTo(args);
+            std::vector<std::string> owned = test::childEnvironment({"SDL_AUDIODRIVER=dummy"});
+            std::vector<char*> envp = test::pointersTo(owned);
             pid_t launched = -1;
             ASSERT_EQ(posix_spawn(&launched, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
             pid_t game = launched;
