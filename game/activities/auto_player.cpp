@@ -226,7 +226,7 @@ bool AutoPlayer::usable(ActivityScene& level, eng::Vec2 p) const {
         if (p.distance(b) < kButtonRoom) return false;
     Toolbox& box = *level.toolbox();
     for (size_t i = 0; i < box.size(); ++i)
-        if (box[i].enabled && box[i].node && touchesBox(box[i].node, p)) return false;
+        if (box[i].enabled && box[i].node && shownOnScreen(box[i].node) && touchesBox(box[i].node, p)) return false;
     return true;
 }
 
@@ -343,7 +343,12 @@ void AutoPlayer::wrongMoves(ActivityScene& current) {
 
     for (size_t i = 0; i < box.size(); ++i) {
         Tool& tool = box[i];
-        if (tool.enabled || !tool.node || !shownOnScreen(tool.node)) continue;
+        if (!tool.node) continue;
+        // A tool that may not be used now, where the child sees it; or one that is enabled while
+        // hidden (a used tool let back in), where it stands unseen.
+        bool shown = shownOnScreen(tool.node);
+        bool hiddenButOpen = tool.enabled && !shown && !tool.mustBeVisible;
+        if (tool.enabled ? !hiddenButOpen : !shown) continue;
         eng::Vec2 at = centre(worldBox(tool.node));
         if (!usable(current, at)) continue;
         size_t from = events_.size();
@@ -353,7 +358,7 @@ void AutoPlayer::wrongMoves(ActivityScene& current) {
         wrongMoves_ += 1 + 2 * int(targets.size());
         waitFor(kAftermath);
         checkQuiet(current, from, "tapping, dragging and rubbing " + toolName(tool) + " while " +
-                                      (plays_[i] > 0 ? "it is used up" : "it is not due"));
+                                      (hiddenButOpen ? "it is hidden" : plays_[i] > 0 ? "it is used up" : "it is not due"));
     }
 }
 
