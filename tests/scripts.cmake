@@ -207,6 +207,9 @@ function(pellavine_photo_check script like unlike)
   set_tests_properties(photo_shows_${script} photo_check_refuses_bare_${script} PROPERTIES FIXTURES_REQUIRED photo_${script})
   set_tests_properties(photo_check_refuses_bare_${script} PROPERTIES PASS_REGULAR_EXPRESSION "${every_box}")
 endfunction()
+# The two curled locks of the styled bride, each where it bulges out over the curtain.
+pellavine_photo_check(level5_photo_shows_the_style level5_photo_styled.png level5_photo_before_style.png
+                      20,240,75,400 480,260,530,420)
 # The lips, the eyes and the left cheek of the made-up bride.
 pellavine_photo_check(level8_makeup level8_2_before_photo.png level8_1_start.png
                       232,420,292,452 140,480,380,580 110,440,170,476)

@@ -89,7 +89,13 @@ std::vector<eng::Node*> workPlaces(const Tool& tool) {
     return layers;
 }
 
-std::string toolName(const Tool& tool) { return tool.node ? "\"" + tool.node->getName() + "\"" : "(a tool)"; }
+// "parent/name", as a script's target would find it: tools of two panels may share a name.
+std::string toolName(const Tool& tool) {
+    if (!tool.node) return "(a tool)";
+    const eng::Node* parent = tool.node->getParent();
+    std::string path = parent && !parent->getName().empty() ? parent->getName() + "/" : "";
+    return "\"" + path + tool.node->getName() + "\"";
+}
 
 struct Stopped {};  // the driver stopped the run (an error logged, the game quit): its status holds
 struct Fault {};    // the player saw a fault: faultText_ says which
