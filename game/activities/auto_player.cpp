@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/activity_scene.h"
+#include "activities/hint_hand.h"
 #include "activities/item_grid.h"
 #include "activities/level_table.h"
 #include "activities/toolbox.h"
@@ -144,6 +145,9 @@ private:
     std::vector<eng::Vec2> route(eng::Vec2 from, const eng::Rect& around, int side) const;
     void replay(ActivityScene* played);
     void checkNoHint();
+    // The child waits at the first tool: the hint must point at the due tool, or on free play
+    // never show.
+    void idleForTheHint(ActivityScene& level);
 
     bool usable(ActivityScene& level, eng::Vec2 p) const;
     [[noreturn]] void fault(const std::string& why);
@@ -276,7 +280,12 @@ void AutoPlayer::playOnce(int play) {
     drops_ = 0;
     gridPlayed_ = false;
 
+    bool idled = play > 0;
     while (Tool* tool = awaitReady(current, play)) {
+        if (!idled) {
+            idled = true;
+            idleForTheHint(*current);
+        }
         if (play == 0) wrongMoves(*current);
         playTool(*current, *tool, play);
         if (freePlay(*current)) checkNoHint();
@@ -388,6 +397,26 @@ void AutoPlayer::checkQuiet(ActivityScene& current, size_t from, const std::stri
     }
 }
 
+void AutoPlayer::idleForTheHint(ActivityScene& current) {
+    size_t from = events_.size();
+    Tool* due = current.toolbox()->due();
+    waitFor(HintHand::kIdleSeconds + 1.0);
+    if (freePlay(current)) {
+        checkNoHint();
+        return;
+    }
+    if (!due) return;  // only choices are open: the hint waits for the tool after them
+    for (size_t i = from; i < events_.size(); ++i)
+        if (events_[i].ev == "hint") {
+            if (events_[i].mainValue() != due->node->getName())
+                fault("the idle hint pointed at \"" + events_[i].mainValue() + "\", not at the due tool " +
+                      toolName(*due));
+            return;
+        }
+    fault("the idle hint never pointed at the due tool " + toolName(*due) + " in " +
+          std::to_string(int(HintHand::kIdleSeconds + 1.0)) + " quiet seconds");
+}
+
 void AutoPlayer::checkNoHint() {
     for (const eng::trace::Event& e : events_)
         if (e.ev == "hint") fault("the free-play level showed the idle hint (at " + e.mainValue() + ")");
@@ -400,10 +429,16 @@ void AutoPlayer::playTool(ActivityScene& current, Tool& tool, int play) {
     ++steps_;
     int stepsOfThisPlay = 0;
     for (int n : plays_) stepsOfThisPlay += n;
-    if ((times > kPlaysOfOneTool && !isChoice(tool)) || stepsOfThisPlay > kStepsOfAPlay)
+    if ((times > kPlaysOfOneTool && !isChoice(tool)) || stepsOfThisPlay > kStepsOfAPlay) {
+        int hints = 0;
+        for (const eng::trace::Event& e : events_) hints += e.ev == "hint";
         fault("play " + std::to_string(play + 1) + " goes round: " + toolName(tool) + " came ready " +
               std::to_string(times) + " times (" + std::to_string(stepsOfThisPlay) +
-              " steps in all); a used tool keeps coming back");
+              " steps in all); a used tool keeps coming back" +
+              (hints ? ", and the idle hint showed " + std::to_string(hints) +
+                           " times: a level whose tools come back for ever is free play, which has no hint"
+                     : ""));
+    }
     if (tool.grip == Grip::Tap) {
         perform("tap " + format(centre(worldBox(tool.node))));
         if (!tool.stayEnabled && tool.enabled) fault("a tap on " + toolName(tool) + " did not use it");
