@@ -418,7 +418,10 @@ void mainAd::onKeyReleased(eng::KeyCode key, eng::Event*) {
 
 // A back press while the notice counts as open only closes the notice.
 void mainAd::openDialog() {
-    if (!dialog.isBuilt()) dialog.buildPlain(this);  // the feed is slow: the plain one, at once
+    if (!dialog.isBuilt()) {  // the feed is slow: the plain one, at once, and its buttons answer
+        dialog.buildPlain(this);
+        locked = false;
+    }
     dialog.chooseRow();
     if (!noticeOpen) {
         dialog.playIn();

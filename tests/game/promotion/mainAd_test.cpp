@@ -13,6 +13,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/http_client.h"
 #include "game/support/frame_fixture.h"
+#include "game/support/silent_server.h"
 #include "promotion/Promotion.h"
 #include "without_gate.h"
 
@@ -114,14 +115,18 @@ protected:
 };
 
 TEST_F(MainAdTest, TheBackKeyAnswersAtOnceWhileTheExitFeedIsOnItsWay) {
+    SilentServer silent;
     storeFeed("off", "off");
+    Promotion::useServer(silent.url());  // the exit feed is slow
     build(false);
-    panel->onHttpRequestCompleted(nullptr);  // the promotion text failed; the exit feed is slow
+    panel->onHttpRequestCompleted(nullptr);  // the promotion text failed
     back();
     ASSERT_TRUE(panel->isDialogOpen()) << "the plain dialog, at once";
     EXPECT_EQ(panel->findDescendant("rateus"), nullptr);
-    back();
-    EXPECT_FALSE(panel->isDialogOpen());
+    advance(0.5);
+    tapOn("no");
+    EXPECT_FALSE(panel->isDialogOpen()) << "its buttons answer too, within the panel's first seconds";
+    advance(0.5);
     eng::HttpResponse ok;
     ok.status = 200;
     panel->onHttpRequestCompleted2(&ok);
