@@ -112,8 +112,9 @@ void prepareFiles(const RunOptions& o) {
 void startServices(const RunOptions& o) {
     FileUtils* files = FileUtils::getInstance();
     UserDefault::getInstance()->open(files->getWritablePath() + "settings.sqlite");
-    CaptureFolder::claim();
-    if (size_t cut = Downloader::removeLeftovers(files->getWritablePath()))
+    // A second copy on the folder would cut the first one's downloads short.
+    bool alone = CaptureFolder::claim();
+    if (size_t cut = alone ? Downloader::removeLeftovers(files->getWritablePath()) : 0)
         log::info("runner", "removed %zu partial downloads of an earlier run", cut);
     UrlOpener::setMode(o.headless ? UrlOpener::Mode::RecordOnly : UrlOpener::Mode::Desktop);
     AudioEngine::getInstance()->init(!o.headless && !o.mute, o.verbose);

@@ -76,7 +76,10 @@ void decide() {
 
 }  // namespace
 
-void claim() { decide(); }
+bool claim() {
+    decide();
+    return state().lock >= 0;
+}
 
 std::string path() {
     decide();

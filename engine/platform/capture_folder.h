@@ -10,8 +10,9 @@
 namespace eng::CaptureFolder {
 
 // Claims the writable folder for this copy (a lock held until release()); when another copy
-// holds it or it cannot be written, the run's own folder is used, with one warning.
-void claim();
+// holds it or it cannot be written, the run's own folder is used, with one warning. Whether
+// this copy has the folder to itself: only then may it tidy what an earlier run left there.
+bool claim();
 // The folder captures go to now; ends with '/'.
 std::string path();
 // A capture could not be written in the writable folder: the run's own folder from now on, with

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -188,6 +189,26 @@ TEST_F(BrokenFolders, TwoCopiesOnOneDataFolderKeepEveryPhoto) {
     EXPECT_EQ(finish("first", first), 0);
     EXPECT_EQ(finish("second", second), 0);
     EXPECT_EQ(photosIn(pictures), 8u);
+}
+
+// A second copy's start tidied away what it took for an earlier run's leftovers: the downloads
+// the first copy had on their way.
+TEST_F(BrokenFolders, ASecondCopyLeavesTheFirstOnesDownloadsAlone) {
+    std::string data = dir_ + "/data", partial = data + "/exitImage.png.part-0123456789abcdef";
+    std::ofstream(dir_ + "/short.pvs") << "wait 0.1\n";
+    fs::create_directories(data);
+    for (bool firstStillRuns : {true, false}) {
+        SCOPED_TRACE(firstStillRuns ? "the first copy still runs" : "alone on the folder");
+        std::ofstream(partial) << "half a picture";
+        int first = ::open((data + "/capture.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(first, 0);
+        if (firstStillRuns) {
+            ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+        }
+        EXPECT_EQ(finish("second", start("second", {"--data-dir", data, "--script", dir_ + "/short.pvs"})), 0);
+        ::close(first);
+        EXPECT_EQ(fs::exists(partial), firstStillRuns);
+    }
 }
 
 }  // namespace
