@@ -21,7 +21,7 @@ WATER = P.BLUE
 
 # The crown of the head: its picture sits on the hair bone (the head's middle) at CROWN_AT.
 CROWN = (230, 150)
-CROWN_AT = (0, 34)
+CROWN_AT = (0, 52)        # its fringe ends above her eyes
 # A side lock: its picture hangs from its top centre.
 LOCK = (96, 250)
 LOCK_SHOWN = (70, 150)   # its picture's size: the lock is drawn long and squeezed to this

@@ -61,9 +61,10 @@ def girl_figure():
                   position=(-40, 96), rotation=104, z=-3),
              node("HairRightlutBone", sprite("Hair2", HAIR + "Hair12.png", anchor=(0.5, 1)),
                   position=(20, 100), rotation=118, z=-4)]
-    overlays = [sprite("item0", ART + "foam.png", position=(0, 120), opacity=0, z=3),
+    cx, cy = A.CROWN_AT        # the foam and the treatment lie over the crown
+    overlays = [sprite("item0", ART + "foam.png", position=(cx, cy + 86), opacity=0, z=3),
                 sprite("item1", ART + "wet.png", position=A.CROWN_AT, opacity=0, z=4),
-                sprite("item2", ART + "treatment.png", position=(0, 80), opacity=0, z=3)]
+                sprite("item2", ART + "treatment.png", position=(cx, cy + 46), opacity=0, z=3)]
     shut = node("closedEyes", sprite("closedLeft", ART + "closedEye.png", position=(-kit.EYE_DX, 0)),
                 sprite("closedRight", ART + "closedEye.png", position=(kit.EYE_DX, 0), flip=(True, False)),
                 position=(0, kit.EYES_Y), opacity=0, z=4)
