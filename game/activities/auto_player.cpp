@@ -508,6 +508,8 @@ void AutoPlayer::carry(Tool& tool, eng::Node* target, int side) {
     }
     perform("up " + format(at));
     if (tool.enabled && !tool.stayEnabled) fault(toolName(tool) + " can be used again right after its use");
+    if (tool.pointer && shownOnScreen(tool.pointer))
+        fault("the pointing hand of " + toolName(tool) + " is left showing after its use");
 }
 
 // From the tool to the entry point of the side, around the box (through its corners) where the
