@@ -286,7 +286,7 @@ void AutoPlayer::playOnce(int play) {
             idled = true;
             idleForTheHint(*current);
         }
-        if (play == 0) wrongMoves(*current);
+        wrongMoves(*current);
         playTool(*current, *tool, play);
         if (freePlay(*current)) checkNoHint();
     }
