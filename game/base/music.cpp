@@ -76,6 +76,8 @@ void Music::addSoundButton(eng::Vec2 position, eng::Node* layer) {
 // under the level-complete popup, or with the music off, there are none.
 void Music::runSoundParticleIfDue() {
     if (!soundParticle) return;
+    // Notes already in the air go with a hidden button too: a photo must not show them.
+    soundParticle->setVisible(soundMenu && soundMenu->isVisible());
     if (soundState && soundMenu && soundMenu->isVisible()) soundParticle->resetSystem();
     else soundParticle->stopSystem();
 }

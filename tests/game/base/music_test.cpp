@@ -80,8 +80,10 @@ TEST_F(MusicTest, TheButtonsNotesRunWhileItIsShownWithTheMusicOn) {
         EXPECT_EQ(layer->particles()->isActive(), startOn) << "as built";
         layer->hideSoundBtn();
         EXPECT_FALSE(layer->particles()->isActive()) << "hidden";
+        EXPECT_FALSE(layer->particles()->isVisible()) << "the notes in the air go too";
         layer->showSoundBtn();
         EXPECT_EQ(layer->particles()->isActive(), startOn) << "shown again";
+        EXPECT_TRUE(layer->particles()->isVisible());
         layer->toggleSound();
         EXPECT_EQ(layer->particles()->isActive(), !startOn) << "switched";
         layer->hideSoundBtn();
