@@ -31,6 +31,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MODES = ["normal", "silent", "no-ads"]
 LAUNCH = "launch"  # no --start: the real launch, policy and splash first
+FIRST_SCREEN = "Policy"  # where the launch starts: a start on it would play the launch again
 
 
 def screens_of(binary):
@@ -266,7 +267,8 @@ def main():
     args.binary = os.path.abspath(args.binary)
     EXTRA.extend(args.game_args.split())
 
-    starts = args.starts.split(",") if args.starts else [LAUNCH] + screens_of(args.binary) + sorted(LEADS)
+    screens = [screen for screen in screens_of(args.binary) if screen != FIRST_SCREEN]
+    starts = args.starts.split(",") if args.starts else [LAUNCH] + screens + sorted(LEADS)
     runs = [(start, mode, seed) for seed in seeds_from(args.seeds) for start in starts
             for mode in args.modes.split(",")]
     os.makedirs(args.out, exist_ok=True)
