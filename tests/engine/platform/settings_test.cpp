@@ -11,13 +11,12 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/trace.h"
+#include "full_disk.h"
 #include "temp_dir.h"
 
 using eng::UserDefault;
@@ -250,6 +249,9 @@ TEST_F(StoredSettings, AFileThatCannotBeWrittenIsReadAndTheRunPlaysOnInMemory) {
         {"a writable file in a read-only folder", 0666, 0555},
     };
     for (const Case& c : cases) {
+        // As a database closed by its last user leaves it: a plain user's read of a read-only
+        // file may leave its log and index behind.
+        for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(path + side);
         ASSERT_EQ(::chmod(path.c_str(), c.file), 0);
         ASSERT_EQ(::chmod(dir.path().c_str(), c.folder), 0);
         events_.clear();
@@ -262,31 +264,13 @@ TEST_F(StoredSettings, AFileThatCannotBeWrittenIsReadAndTheRunPlaysOnInMemory) {
     EXPECT_EQ(settings->getIntegerForKey("HandPointerPosition"), 4) << "the file is untouched";
 }
 
-// Runs the check in a child that has a full filesystem of its own at `folder` (a tiny tmpfs in
-// a mount namespace of the child's, filled to the last byte) holding a copy of `file`. 77 when
-// this machine lets the child make no such namespace.
+// Runs the check in a child that has a full disk of its own at `folder` holding a copy of `file`;
+// 77 when this machine lets the child make no such disk.
 int onFullFilesystem(const std::string& folder, const std::string& file, const std::function<bool(const std::string&)>& check) {
     pid_t child = ::fork();
     if (child == 0) {
-        uid_t uid = ::geteuid();
-        gid_t gid = ::getegid();
-        bool own = uid == 0 ? ::unshare(CLONE_NEWNS) == 0 : ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
-        if (own && uid != 0) {
-            test::writeFile("/proc/self/setgroups", "deny");
-            test::writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
-            test::writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-        }
-        if (!own || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
-            ::_exit(77);
-        std::string copy = folder + "/settings.sqlite";
-        test::writeFile(copy, test::readFile(file));
-        FILE* filler = std::fopen((folder + "/filler").c_str(), "w");
-        std::string block(4096, 'f');
-        while (filler && std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
-        }
-        if (filler) std::fclose(filler);
-        ::_exit(check(copy) ? 0 : 1);
+        if (!test::makeOwnFullDisk(folder, file)) ::_exit(77);
+        ::_exit(check(folder + "/settings.sqlite") ? 0 : 1);
     }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1;

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <unistd.h>
 #include <sys/wait.h>
 
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/full_disk.h"
 #include "game/support/child_environment.h"
 
 namespace fs = std::filesystem;
@@ -69,31 +68,9 @@ protected:
         if (place == Place::PlainUser && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(77);
-        if (place == Place::FullDisk && !fillUpOwnDisk(full)) ::_exit(77);
+        if (place == Place::FullDisk && !test::makeOwnFullDisk(full, dir_ + "/data/settings.sqlite")) ::_exit(77);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
-    }
-
-    // In the child: a 256 KiB tmpfs at `full` holding the data folder's settings, filled up.
-    bool fillUpOwnDisk(const std::string& full) {
-        uid_t uid = ::geteuid();
-        gid_t gid = ::getegid();
-        if (uid == 0 ? ::unshare(CLONE_NEWNS) != 0 : ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        if (uid != 0) {
-            std::ofstream("/proc/self/setgroups") << "deny";
-            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=256k") != 0)
-            return false;
-        std::error_code ec;
-        fs::copy_file(dir_ + "/data/settings.sqlite", full + "/settings.sqlite", ec);
-        std::ofstream filler(full + "/filler", std::ios::binary);
-        std::string block(4096, 'f');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
-        }
-        return !ec;
     }
 
     // The run's exit status, with its error output when it failed.
