@@ -94,7 +94,7 @@ const std::vector<FlagSpec>& engineFlags() {
         {"--assets", "", "DIR", "the root of the asset tree"},
         {"--monkey", "", "SEED", "headless: a seeded hostile player taps, drags and rubs (tools/monkey.py)"},
         {"--events", "", "N", "with --monkey: how many touches and keys (default 1000)"},
-        {"--record", "", "FILE", "with --monkey: write what it did as a script (default monkey-SEED.pvs)"},
+        {"--record", "", "FILE", "with --monkey or the game's own player: write what it did as a script (default monkey-SEED.pvs)"},
         {"--watch", "", "", "with --script or --monkey: fail when game time stops or the game is stuck"},
         {"--help", "", "", "print this help and exit (also -h)"},
         {"--version", "", "", "print the version and exit"},
