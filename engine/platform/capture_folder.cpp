@@ -99,8 +99,11 @@ void release() {
     State& s = state();
     if (s.lock >= 0) ::close(s.lock);
     if (!s.own.empty()) {
+        // The captures go; a photo that no other folder could keep stays, and the folder with it.
         std::error_code ignored;
-        std::filesystem::remove_all(s.own, ignored);
+        for (const auto& entry : std::filesystem::directory_iterator(s.own, ignored))
+            if (entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+        std::filesystem::remove(s.own, ignored);
     }
     s = State{};
 }

@@ -1,5 +1,6 @@
 #include "base/photo_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -139,23 +141,23 @@ std::string keepPhoto(const std::string& capturedFile) {
         stem = "Pellavine-" + std::to_string(local.tm_year + 1900) + "-" + twoDigits(local.tm_mon + 1) + "-" +
                twoDigits(local.tm_mday) + "-";
     }
-    // A pictures folder that cannot take the photo must not lose it: the data folder keeps it.
-    fs::path wanted = photoFolder();
-    fs::path spare = eng::FileUtils::getInstance()->getWritablePath() + "photos";
-    std::string why;
-    fs::path kept = keepIn(wanted, stem, capturedFile, why);
-    if (kept.empty() && spare != wanted) {
-        std::string whySpare;
-        kept = keepIn(spare, stem, capturedFile, whySpare);
-        if (kept.empty())
-            eng::log::warn(kTag, "the photo could not be kept in %s (%s) nor in %s (%s)", wanted.c_str(), why.c_str(),
-                           spare.c_str(), whySpare.c_str());
-        else
-            eng::log::warn(kTag, "the photo could not be kept in %s (%s): kept in %s instead", wanted.c_str(),
-                           why.c_str(), kept.c_str());
-    } else if (kept.empty()) {
-        eng::log::warn(kTag, "the photo could not be kept in %s (%s)", wanted.c_str(), why.c_str());
+    // A pictures folder that cannot take the photo must not lose it: the data folder keeps it,
+    // else the folder the capture was written in (the run's own one, when the data folder takes
+    // nothing; it is left in place at the end of the run while it holds a photo).
+    std::vector<fs::path> places = {photoFolder(), eng::FileUtils::getInstance()->getWritablePath() + "photos",
+                                    fs::path(capturedFile).parent_path() / "photos"};
+    std::string failures;
+    fs::path kept;
+    for (size_t i = 0; i < places.size() && kept.empty(); ++i) {
+        if (std::find(places.begin(), places.begin() + i, places[i]) != places.begin() + i) continue;
+        std::string why;
+        kept = keepIn(places[i], stem, capturedFile, why);
+        if (kept.empty()) failures += (failures.empty() ? "" : ", nor in ") + places[i].string() + " (" + why + ")";
     }
+    if (kept.empty())
+        eng::log::warn(kTag, "the photo could not be kept in %s", failures.c_str());
+    else if (!failures.empty())
+        eng::log::warn(kTag, "the photo could not be kept in %s: kept in %s instead", failures.c_str(), kept.c_str());
     if (kept.empty()) return "";
     eng::trace::emit("photo", {{"file", kept.string()}});
     return kept.string();

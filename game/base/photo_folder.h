@@ -12,7 +12,7 @@ void configurePhotoFolder(const std::string& photosDirFlag, bool headless);
 std::string photoFolder();
 
 // Copies a captured picture into the photo folder under a new name and traces it as `photo`;
-// when that folder cannot take it, into the data folder's "photos". Answers the kept file's
-// path, or "" when no folder could keep it; a warning says where it went when it was not kept
-// where it should have been.
+// when that folder cannot take it, into the data folder's "photos", else into "photos" beside
+// the capture. Answers the kept file's path, or "" when no folder could keep it; a warning says
+// where it went when it was not kept where it should have been.
 std::string keepPhoto(const std::string& capturedFile);

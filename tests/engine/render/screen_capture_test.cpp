@@ -103,6 +103,15 @@ TEST_F(ScreenCaptureTest, ACaptureTheDataFolderCannotTakeGoesToTheRunsOwnFolder)
     EXPECT_NE(image, nullptr) << "a whole picture";
     SDL_FreeSurface(image);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "capture"), 1) << "said once";
+
+    // The run's end takes its captures away, but not a photo kept beside them.
+    fs::path own = CaptureFolder::path();
+    fs::create_directories(own / "photos");
+    test::writeFile((own / "photos/photo-001.png").string(), "a photo");
+    CaptureFolder::release();
+    EXPECT_FALSE(fs::exists(paths[0]));
+    EXPECT_TRUE(fs::exists(own / "photos/photo-001.png"));
+    fs::remove_all(own);
 }
 
 TEST_F(ScreenCaptureTest, UnwritableDestinationAnswersFalse) {

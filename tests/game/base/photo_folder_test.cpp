@@ -141,15 +141,28 @@ TEST_F(PhotoKeeping, APhotosFolderWithoutSearchPermissionHandsThePhotoToTheDataF
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "kept in the data folder's photos";
 }
 
-TEST_F(PhotoKeeping, WhenNoFolderCanTakeThePhotoOneWarningSaysSoAndNothingIsKept) {
+// Neither the photos folder nor the data folder: the photo stays beside the capture (the run's own
+// folder then) rather than going with the run; and when even that fails, one warning says so.
+TEST_F(PhotoKeeping, WhenNeitherFolderCanTakeThePhotoItStaysBesideTheCaptureElseOneWarningSaysSo) {
     fs::create_symlink(under("loop"), under("loop"));
     configurePhotoFolder((under("loop") / "Pellavine").string(), true);
     std::ofstream((data / "photos").string()) << "not a folder";
-    EXPECT_EQ(keepWithin(20), "");
-    EXPECT_TRUE(lines("photo", "file").empty());
+    std::string kept = keepWithin(20);
+    EXPECT_EQ(fs::path(kept).parent_path(), under("photos"));
+    EXPECT_EQ(lines("photo", "file"), std::vector<std::string>{kept});
     std::vector<std::string> said = warnings();
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("nor in " + (data / "photos").string()), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("kept in " + kept + " instead"), std::string::npos) << said[0];
+
+    fs::remove_all(under("photos"));
+    std::ofstream(under("photos")) << "not a folder either";
+    events.clear();
+    EXPECT_EQ(keepWithin(20), "");
+    EXPECT_TRUE(lines("photo", "file").empty());
+    said = warnings();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("nor in " + under("photos").string()), std::string::npos) << said[0];
 }
 
 // Two copies of the game taking photos into one folder once picked the same numbers, and one
