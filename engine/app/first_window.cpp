@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../render/rasteriser_threads.h"
 #include "command_line.h"
 
 namespace eng {
@@ -93,6 +94,7 @@ bool startVideo(std::string& noDisplay) {
         noDisplay = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return false;
     }
+    limitRasteriserThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         noDisplay = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;

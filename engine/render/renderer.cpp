@@ -33,6 +33,7 @@
 #include "../core/view.h"
 #include "frame_damage.h"
 #include "picture_trim.h"
+#include "rasteriser_threads.h"
 #include "sub_buffer_present.h"
 #include "texel_grid.h"
 
@@ -746,6 +747,7 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // Video stays initialised for the life of the process: starting the GL stack again for
     // every offscreen frame costs far more than keeping it.
+    limitRasteriserThreads();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::error("render", "cannot start video: %s", SDL_GetError());
         return nullptr;
