@@ -77,6 +77,7 @@ void GamePlaySceneHandColouring::loadStage() {
     girlReaction = runPausedTimeline(girl, "HairColouringGirl.csb");
     girlHair = requireChain<eng::Sprite>(girl, {"MainBone", "BodyBone", "faceBone", "hairBone", "Hair"});
     girlColourHair = requireChain<eng::Sprite>(girl, {"MainBone", "BodyBone", "faceBone", "hairBone", "ColourHair"});
+    girlHairUnder = requireChain<eng::Sprite>(girl, {"MainBone", "BodyBone", "faceBone", "hairBone", "HairUnder"});
 
     boy = requireChild(root, "Boy");
     boyTimeline = runPausedTimeline(boy, "HairColouringBoy.csb");
@@ -84,6 +85,7 @@ void GamePlaySceneHandColouring::loadStage() {
     boyReaction = runPausedTimeline(boy, "HairColouringBoy.csb");
     boyHair = requireChain<eng::Sprite>(boy, {"MainBone", "BodyBone", "faceBone", "HairBone", "Hair1"});
     boyColourHair = requireChain<eng::Sprite>(boy, {"MainBone", "BodyBone", "faceBone", "HairBone", "Hair2"});
+    boyHairUnder = requireChain<eng::Sprite>(boy, {"MainBone", "BodyBone", "faceBone", "HairBone", "HairUnder"});
 
     girlPanel = requireChild(root, "GirlButtonBg");
     girlPanelTimeline = runPausedTimeline(girlPanel, "HairColouringGirlButton.csb");
@@ -226,6 +228,7 @@ void GamePlaySceneHandColouring::chooseGirlStyle(int style) {
     std::string picture = girlHairPicture(style, "1");
     girlHair->setTexture(picture);
     girlColourHair->setTexture(picture);
+    girlHairUnder->setTexture(picture);
     girlStyle = style;
     burst();
     playEffect(kStyleSound, false);
@@ -342,6 +345,7 @@ void GamePlaySceneHandColouring::chooseBoyStyle(int style) {
     touchBlocked = true;
     boyHair->setTexture(boyHairPicture(style, false));
     boyColourHair->setTexture(boyHairPicture(style, true));
+    boyHairUnder->setTexture(boyHairPicture(style, false));
     burst();
     playEffect(kStyleSound, false);
 }

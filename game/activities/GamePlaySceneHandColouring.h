@@ -67,6 +67,10 @@ private:
     eng::Sprite* girlColourHair = nullptr;
     eng::Sprite* boyHair = nullptr;
     eng::Sprite* boyColourHair = nullptr;
+    // Opaque copies of the plain hair under both hair pictures: half way through the brush both
+    // are half transparent, and without these the room would show through the hair.
+    eng::Sprite* girlHairUnder = nullptr;
+    eng::Sprite* boyHairUnder = nullptr;
     eng::Node* hairTarget = nullptr;
     eng::Node* girlPanel = nullptr;
     eng::Node* girlGrid = nullptr;

@@ -47,7 +47,7 @@ GIRL_STYLES = (
 BOY_STYLES = (
     ("side part", None, "swept", ()),
     ("spikes", None, "spiky", ()),
-    ("quiff", None, "pulled", ("quiff",)),
+    ("quiff", None, "quiff", ()),
     ("curls", None, "curly", ()),
     ("mop", "mop", "blunt", ()),
     ("surfer", "shoulder", "parted", ()),
@@ -139,6 +139,12 @@ def _crown_path(kind):
         edge = "C 96 -30 52 -64 0 -88 C -52 -64 -96 -30 -100 12 Z"
     elif kind == "pulled":
         edge = "C 98 -40 56 -74 0 -78 C -56 -74 -98 -40 -100 12 Z"
+    elif kind == "quiff":
+        # the front swept up and back into one wave that leans over to his left: the outline
+        # rises from the temples over it, and the hairline runs low across the forehead
+        outer = ("M -100 12 C -114 -52 -98 -118 -46 -146 C -4 -170 66 -172 104 -140 "
+                 "C 126 -120 120 -84 108 -70 C 112 -40 106 -14 100 12 ")
+        edge = "C 94 -28 78 -54 48 -64 C 18 -72 -20 -70 -50 -60 C -78 -48 -94 -24 -100 12 Z"
     elif kind == "spiky":
         tips = [(-100, 12), (-112, -50), (-96, -96), (-104, -130), (-62, -118), (-52, -156), (-18, -126),
                 (4, -160), (30, -124), (58, -150), (66, -112), (104, -124), (96, -84), (112, -50), (100, 12)]
@@ -161,6 +167,13 @@ def _crown_lines(kind, shade, light):
         # strands that follow the sweep of the fringe, side by side
         lines += [S.path("M 84 -74 C 60 -70 36 -66 10 -68", fill="none", stroke=shade, width=3),
                   S.path("M 98 -16 C 94 -36 86 -50 72 -58", fill="none", stroke=shade, width=3)]
+    elif kind == "quiff":
+        # the wave's curl and the strands brushed up into it
+        lines = [S.path("M -70 -110 C -40 -150 30 -164 88 -132", fill="none", stroke=light, width=7, opacity=0.85),
+                 S.path("M -40 -64 C -44 -96 -20 -126 20 -138", fill="none", stroke=shade, width=3),
+                 S.path("M 0 -70 C 0 -104 30 -128 70 -134", fill="none", stroke=shade, width=3),
+                 S.path("M 40 -66 C 50 -92 80 -104 104 -104", fill="none", stroke=shade, width=3),
+                 S.path("M -84 -30 C -86 -60 -76 -84 -58 -100", fill="none", stroke=shade, width=3)]
     elif kind in ("parted", "pulled"):
         lines += [S.path("M 0 -110 L 0 %g" % (-88 if kind == "parted" else -80), fill="none", stroke=shade, width=3),
                   S.path("M 40 -100 C 60 -80 80 -50 90 -20", fill="none", stroke=shade, width=3),
@@ -232,10 +245,6 @@ def _extras_behind(extras, fill, shade, light):
                   S.path("M -30 -150 C -20 -180 24 -184 32 -152 C 38 -126 2 -116 -10 -136", fill="none",
                          stroke=shade, width=3),
                   S.path("M -34 -168 C -26 -186 -8 -194 8 -194", fill="none", stroke=light, width=6, opacity=0.8)]
-    if "quiff" in extras:
-        parts += [S.path(_smooth([(-80, -96), (-40, -140), (20, -156), (80, -134), (104, -86), (40, -100)]),
-                         fill=fill, width=W),
-                  S.path("M -30 -130 C 0 -148 40 -146 70 -126", fill="none", stroke=light, width=6, opacity=0.8)]
     return parts
 
 

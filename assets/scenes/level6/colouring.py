@@ -121,8 +121,11 @@ def build_back(out):
 # --- the figures -----------------------------------------------------------------------------------------
 
 def hair_sprites(names, plain, coloured, at):
-    """The plain hair (opaque) and the coloured hair over it (transparent until brushed)."""
-    return [sprite(names[0], plain, position=at, scale=1 / H.PIXELS, z=0),
+    """The plain hair (opaque) and the coloured hair over it (transparent until brushed), over an
+    opaque copy of the plain hair that the game gives the same style: while the brush fades one
+    picture into the other, the room never shows through the hair."""
+    return [sprite("HairUnder", plain, position=at, scale=1 / H.PIXELS, z=-1),
+            sprite(names[0], plain, position=at, scale=1 / H.PIXELS, z=0),
             sprite(names[1], coloured, position=at, scale=1 / H.PIXELS, opacity=0, z=1)]
 
 
@@ -406,8 +409,8 @@ def build_main(out):
 def build(out):
     images(out)
     build_back(out)
-    figure_file(out, "bride", "HairColouringGirl", girl_figure(), "hairBone", ("Hair", "ColourHair"))
-    figure_file(out, "groom", "HairColouringBoy", boy_figure(), "hairBone", ("Hair1", "Hair2"))
+    figure_file(out, "bride", "HairColouringGirl", girl_figure(), "hairBone", ("HairUnder", "Hair", "ColourHair"))
+    figure_file(out, "groom", "HairColouringBoy", boy_figure(), "hairBone", ("HairUnder", "Hair1", "Hair2"))
     build_girl_panel(out)
     build_boy_panel(out)
     build_main(out)
