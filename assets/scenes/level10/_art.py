@@ -8,7 +8,7 @@ thumbnails of one category read as one kind of thing and the six as six choices.
 
 import math
 
-from lib import palette as P, svg as S, widgets as W
+from lib import hands, palette as P, svg as S, widgets as W
 
 _doc = S.sized_doc
 
@@ -366,28 +366,41 @@ def sparkle():
                 S.circle(40, 40, 8, fill=P.WHITE, stroke=None))
 
 
-HAND_Y = 190   # where the hand's palm sits on its card, from the card's top
-RING_FINGER = (17, -58)   # the ring's place on the ring finger, from the palm
+HAND_Y = 204              # where the hand's middle sits on its card, from the card's top
+HAND_SCALE = 1.05
+
+
+def _on_card(x, y):
+    """A point of the hand's drawing (wrist up, fingers down) on the card, where it is turned
+    half round: fingers up, the thumb on the left, as a left hand held up shows its back."""
+    w, h = hands.SIZE
+    return 200 - HAND_SCALE * (x - w / 2), HAND_Y - HAND_SCALE * (y - h / 2)
+
+
+_rx, _ry = _on_card(*hands.ring_place())
+RING_FINGER = (_rx - 200, _ry - HAND_Y)   # the ring's place on the ring finger, from the hand's middle
 
 
 def hand_card(who):
-    """The close view of a hand held out for its ring: a round card, the hand big, fingers spread,
-    the ring finger (the second from the little one) marked by a faint glow."""
-    skin, cuff = P.SKIN, (P.IVORY if who == "bride" else P.NAVY)
-    fingers = [(-50, 112, 15), (-17, 140, 16), (17, 134, 16), (50, 108, 14)]
+    """The close view of a hand held out for its ring: a round card, the hand big (the hand spa's
+    hand, held up), its sleeve's cuff at the wrist, the ring finger marked by a faint glow."""
+    cuff = P.IVORY if who == "bride" else P.NAVY
+    w, h = hands.SIZE
     body = [S.circle(200, 200, 188, fill=P.lighter(P.BLUSH, 0.35), width=6),
             S.circle(200, 200, 168, fill="none", stroke=P.WHITE, width=5, stroke_dasharray="16 12")]
-    hand = [S.rect(-48, 120, 96, 56, r=18, fill=cuff, width=5)]
+    nail = P.mix(P.SKIN, P.ROSE, 0.5) if who == "bride" else hands.NAIL_COLOUR
+    hand = S.group(hands.hand(P.SKIN, nail), transform="translate(200 %g) rotate(180) scale(%g) translate(%g %g)" % (
+        HAND_Y, HAND_SCALE, -w / 2, -h / 2))
+    wx, wy = _on_card(*hands.WRIST)
+    sleeve = [S.rect(wx - 48, wy - 14, 96, 42, r=16, fill=cuff, width=5)]
     if who == "bride":
-        hand += [S.path("M -48 124 " + " ".join("Q %d 108 %d 124" % (x + 8, x + 16) for x in range(-48, 48, 16)),
-                        fill=P.WHITE, width=3)]
-    hand += [S.ellipse(-70, 34, 18, 40, fill=skin, width=5, transform="rotate(-40 -70 34)")]
-    for x, length, r in fingers:
-        hand.append(S.rect(x - r, -length, 2 * r, length + 20, r=r, fill=skin, width=5))
-    hand += [S.ellipse(0, 52, 64, 64, fill=skin, width=5),
-             S.path("M -30 -2 Q 0 10 30 -2", fill="none", stroke=P.SKIN_SHADE, width=4)]
-    glow = S.circle(16, -56, 30, fill=P.LEMON, stroke=None, opacity=0.6)
-    return _doc(400, 400, *body, S.group(*hand, glow, transform="translate(200 %g)" % HAND_Y))
+        sleeve += [S.path("M %g %g " % (wx - 48, wy - 10) +
+                          " ".join("Q %g %g %g %g" % (x + 8, wy - 26, x + 16, wy - 10) for x in range(int(wx) - 48, int(wx) + 48, 16)),
+                          fill=P.WHITE, width=3)]
+    else:
+        sleeve += [S.rect(wx - 40, wy - 18, 80, 16, r=6, fill=P.WHITE, width=4)]
+    glow = S.circle(_rx, _ry, 28, fill=P.LEMON, stroke=None, opacity=0.55)
+    return _doc(400, 400, *body, hand, glow, *sleeve)
 
 
 # --- the banquet -------------------------------------------------------------------------------------

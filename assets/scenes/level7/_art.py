@@ -6,12 +6,12 @@ The hand overlays are drawn from the same shapes as the hand, so that they fit i
 cream and the polish of the right hand are the left hand's pictures flipped.
 """
 
-from lib import palette as P, svg as S
+from lib import hands, palette as P, svg as S
 
 from scenes.level7 import _layout as L
 
 _doc = S.sized_doc
-NAIL = P.mix(P.SKIN, P.ROSE, 0.28)
+NAIL = hands.NAIL_COLOUR
 OLD_POLISH = "#b3567e"
 ROBE = P.mix(P.LAVENDER, P.WHITE, 0.35)
 TOWEL = P.SKY
@@ -22,79 +22,16 @@ POLISH = ("#ff6fa0", "#e8435a", "#a77be8", "#4fa9e8", "#ffb02e")
 
 # --- the hand ----------------------------------------------------------------------------------
 
-def _back(grow=0.0):
-    """The back of the hand, from the wrist at the top out to the knuckles: wider at the knuckles,
-    its outer edge rounder than the thumb's side."""
-    g = grow
-    return ("M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g "
-            "C %g %g %g %g %g %g Z" % (
-                86 - g, 6 - g,                                            # the wrist, outer side
-                64 - g, 50, 34 - g, 84, 38 - g, 146 + g,                  # down the outer edge
-                70, 162 + g, 150, 164 + g, 176 + g, 146 + g,              # along the knuckles
-                190 + g, 120, 178 + g, 96, 170 + g, 66,                   # up the thumb's side
-                156 + g, 40, 140 + g, 20, 138 + g, 6 - g))                # to the wrist
+def _silhouette(fill, opacity=None):
+    return hands.silhouette(fill, opacity=opacity)
 
 
-def _digit_stroke(digit, width):
-    (x0, y0), (x1, y1), w = digit
-    length = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
-    ex, ey = x1 - (x1 - x0) / length * w / 2, y1 - (y1 - y0) / length * w / 2
-    return "M %g %g L %g %g" % (x0, y0, ex, ey), w + width
-
-
-def _silhouette(fill, stroke=None, grow=0.0, opacity=None):
-    """The hand's shapes (the back, four fingers, the thumb) filled alike, `grow` wider on every
-    side."""
-    parts = [S.path(_back(grow), fill=fill, stroke=stroke)]
-    for digit in L.DIGITS:
-        d, w = _digit_stroke(digit, 2 * grow)
-        parts.append(S.path(d, fill="none", stroke=fill, width=w, stroke_linecap="round"))
-    return S.group(*parts, opacity=opacity)
-
-
-def _nail_shape(x, y, turn, fill, stroke=P.OUTLINE, width=2.5, rx=None, ry=None):
-    """A nail: round at its free edge (towards the tip, +y) and squarer at its root."""
-    rx, ry = rx or L.NAIL[0], ry or L.NAIL[1]
-    d = ("M %g %g L %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g L %g %g Q %g %g %g %g Z" % (
-        x - rx, y - ry * 0.55, x - rx, y + ry * 0.2,
-        x - rx, y + ry * 1.05, x + rx, y + ry * 1.05, x + rx, y + ry * 0.2,
-        x + rx, y + ry * 0.2, x + rx, y + ry * 0.2, x + rx, y + ry * 0.2,
-        x + rx, y - ry * 0.55, x, y - ry * 1.15, x - rx, y - ry * 0.55))
-    return S.path(d, fill=fill, stroke=stroke, width=width, transform="rotate(%g %g %g)" % (turn, x, y))
+_nail_shape = hands.nail
 
 
 def hand(skin=P.SKIN):
     """The left hand on the screen (her right), palm down, fingers to the child: bare nails."""
-    w, h = L.HAND_SIZE
-    shade = P.SKIN_SHADE
-    # a finger's two joints (small creases across it) and its knuckle where it leaves the hand
-    joints = []
-    for digit in L.FINGERS:
-        (x0, y0), (x1, y1), fw = digit
-        for t in (0.3, 0.6):
-            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-            joints.append(S.path("M %g %g q %g 4 %g 0" % (x - fw * 0.22, y, fw * 0.22, fw * 0.44),
-                                 fill="none", stroke=shade, width=2.5, stroke_linecap="round"))
-        joints.append(S.path("M %g %g q %g -5 %g 0" % (x0 - fw * 0.28, y0 - 6, fw * 0.28, fw * 0.56),
-                             fill="none", stroke=shade, width=3, stroke_linecap="round"))
-    (tx0, ty0), (tx1, ty1), _ = L.THUMB
-    joints.append(S.path("M %g %g q 6 2 12 -2" % (tx0 + (tx1 - tx0) * 0.55 - 6, ty0 + (ty1 - ty0) * 0.55),
-                         fill="none", stroke=shade, width=2.5, stroke_linecap="round"))
-    # each digit outlined on its own, so the fingers part from each other and from the thumb
-    outlines = "".join(S.path(_digit_stroke(d, 8)[0], fill="none", stroke=P.OUTLINE, width=_digit_stroke(d, 8)[1],
-                              stroke_linecap="round") + S.path(_digit_stroke(d, 0)[0], fill="none", stroke=skin,
-                                                               width=d[2], stroke_linecap="round")
-                       for d in reversed(L.DIGITS))
-    nails = "".join(_nail_shape(x, y, r, NAIL) + S.path("M %g %g q %g 5 %g 0" % (
-        x - 6, y + 8, 6, 12), fill="none", stroke=P.WHITE, width=2.5, transform="rotate(%g %g %g)" % (r, x, y))
-        for x, y, r in L.nails_local())
-    return _doc(w, h,
-                S.path(_back(4), fill=P.OUTLINE, stroke=None),
-                S.path(_back(), fill=skin, stroke=None),
-                outlines,
-                S.path(_back(-0.5), fill=skin, stroke=None),
-                "".join(joints), nails,
-                S.ellipse(86, 70, 26, 12, fill=P.WHITE, stroke=None, opacity=0.25))
+    return _doc(*L.HAND_SIZE, hands.hand(skin, NAIL))
 
 
 def cream(color=P.CREAM):

@@ -6,40 +6,24 @@ The left hand on the screen is her right one: palm down, fingers towards the chi
 towards the middle. The right hand is its mirror about MID_X.
 """
 
-import math
+from lib import hands
 
 MID_X = 280                 # the hands mirror about this line; the tools' column is right of 540
-HAND_SIZE = (230, 300)      # a hand's picture
+HAND_SIZE = hands.SIZE      # a hand's picture
 HAND_AT = (160, 420)        # the centre of the left hand's picture on the screen
-WRIST = (112, 18)           # where the sleeve meets the hand, in the picture
+WRIST = hands.WRIST         # where the sleeve meets the hand, in the picture
 
-# The digits in the picture, little finger first and the thumb last: (x, y) where it leaves the
-# back of the hand, (x, y) of its tip, its width. The fingers fan out a little from the knuckles,
-# with a gap between each two, so that the hand reads as a hand and not as a mitten.
-FINGERS = (((54, 138), (44, 236), 27), ((88, 142), (84, 268), 30), ((122, 144), (124, 280), 31),
-           ((156, 140), (164, 262), 30))
-THUMB = ((164, 92), (207, 190), 33)
-DIGITS = FINGERS + (THUMB,)
-NAIL = (11, 15.5)                          # a nail's half width and half height
-
-
-def _along(digit, back):
-    """The point `back` units from a digit's tip towards its root, and the digit's turn (clockwise
-    from pointing straight down, the picture's y being down)."""
-    (x0, y0), (x1, y1), _ = digit
-    length = math.hypot(x1 - x0, y1 - y0)
-    ux, uy = (x1 - x0) / length, (y1 - y0) / length
-    return x1 - ux * back, y1 - uy * back, -math.degrees(math.atan2(ux, uy))
+NAIL = hands.NAIL
 
 
 def nails_local():
     """The five nails of the left hand in its picture: (x, y, turn), little finger first."""
-    return [_along(d, NAIL[1] + 6) for d in DIGITS]
+    return hands.nails()
 
 
 def tip_local():
     """Where each nail's free edge stands past the fingertip, in the picture: (x, y, turn)."""
-    return [_along(d, -1) for d in DIGITS]
+    return hands.nail_tips()
 
 
 def to_screen(x, y, right=False):
