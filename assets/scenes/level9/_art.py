@@ -149,6 +149,10 @@ def _skirt_shape(shape):
     raise ValueError(shape)
 
 
+# How far the hem's trim runs each way, so that it stays inside the narrower skirts' hems
+HEM_TRIM = {"aline": (98, 98), "empire": (74, 74), "bubble": (100, 100), "train": (88, 118)}
+
+
 def _skirt_body(shape, color, trim):
     shade = P.mix(color, P.LAVENDER, 0.3)
     parts = [S.path(_skirt_shape(shape), fill=color, width=4)]
@@ -164,12 +168,14 @@ def _skirt_body(shape, color, trim):
     else:
         parts.append(S.path("M -20 -10 C -30 -80 -50 -140 -60 -186", fill="none", stroke=shade, width=3))
         parts.append(S.path("M 20 -10 C 30 -80 50 -140 60 -186", fill="none", stroke=shade, width=3))
-        parts.append(S.path("M -118 -184 Q 0 -200 118 -184", fill="none", stroke=trim, width=5))
+        left, right = HEM_TRIM.get(shape, (118, 118))
+        parts.append(S.path("M %g -184 Q 0 -200 %g -184" % (-left, right), fill="none", stroke=trim, width=5))
     if shape == "stars":
         parts += [S.polygon([(x + px * 0.5, y - py * 0.5) for px, py in S.star_points(0, 0, 16, 7)],
                             fill=trim, width=2.5) for x, y in ((-50, -110), (40, -70), (70, -150), (-80, -160), (0, -140))]
     if shape in ("ball", "petals", "bubble", "empire"):
-        parts += [_upright(S.path(S.heart_path(0, 0, 6), fill=trim, stroke=None), x, y)
+        narrow = HEM_TRIM.get(shape, (118, 118))[0] / 118
+        parts += [_upright(S.path(S.heart_path(0, 0, 6), fill=trim, stroke=None), x * narrow, y)
                   for x, y in ((-60, -100), (50, -90), (0, -150), (-90, -160), (92, -156))]
     if shape == "train":
         parts.append(_dots([(x, -60 - abs(x) * 0.6) for x in range(-30, 80, 22)], trim, 4))
