@@ -236,9 +236,10 @@ def _extras_behind(extras, fill, shade, light):
                   S.path("M 150 -110 C 176 -80 184 -40 182 0", fill="none", stroke=light, width=6, opacity=0.7)]
     if "bunches" in extras:
         for s in (-1, 1):
-            parts += [S.path(_smooth([(s * 92, -56), (s * 150, -80), (s * 196, -10), (s * 190, 70),
-                                      (s * 166, 150), (s * 136, 80), (s * 104, 10)]), fill=fill, width=W),
-                      S.path("M %g -30 C %g 20 %g 70 %g 120" % (s * 150, s * 172, s * 168, s * 160), fill="none",
+            # hanging close to the head, so that the close view keeps them whole
+            parts += [S.path(_smooth([(s * 92, -56), (s * 134, -80), (s * 166, -10), (s * 162, 70),
+                                      (s * 146, 150), (s * 124, 80), (s * 100, 10)]), fill=fill, width=W),
+                      S.path("M %g -30 C %g 20 %g 70 %g 120" % (s * 134, s * 150, s * 148, s * 142), fill="none",
                              stroke=shade, width=3)]
     if "bun" in extras:
         parts += [S.circle(0, -146, 52, fill=fill, width=W),
