@@ -249,14 +249,24 @@ DECORATIONS = (("garland", garland, GARLAND), ("lanterns", lanterns, LANTERNS), 
 THUMB = 128
 
 
-def thumbnail(draw, size, n, card=P.CREAM):
-    """Decoration n of a category shrunk into a round-cornered card: drawn at the size it is shown."""
-    w, h = size
+# The part of a long string that its thumbnail shows, so that its pennants or lanterns read at
+# thumbnail size (a whole string shrunk into the card was a thin line of specks): x, y, w, h
+THUMB_CROPS = {"garland": (4, 0, 176, 120), "lanterns": (178, 14, 164, 136)}
+
+
+def thumbnail(draw, size, n, card=P.CREAM, crop=None):
+    """Decoration n of a category in a round-cornered card, whole or, for a long string, the part
+    `crop` keeps: drawn at the size it is shown."""
+    x0, y0, w, h = crop or (0, 0) + tuple(size)
     s = (THUMB - 20) / max(w, h)
-    tx, ty = (THUMB - w * s) / 2, (THUMB - h * s) / 2
+    tx, ty = (THUMB - w * s) / 2 - x0 * s, (THUMB - h * s) / 2 - y0 * s
     svg_text, _ = draw(n)
     return S.doc(THUMB, THUMB, S.rect(3, 3, THUMB - 6, THUMB - 6, r=22, fill=card, width=4),
-                 S.group(_inner(svg_text), transform="translate(%g %g) scale(%g)" % (tx, ty, s))), (THUMB, THUMB)
+                 S.group(S.group(_inner(svg_text), transform="translate(%g %g) scale(%g)" % (tx, ty, s)),
+                         clip_path="url(#thumbCard)"),
+                 S.rect(3, 3, THUMB - 6, THUMB - 6, r=22, fill="none", width=4),
+                 defs='<clipPath id="thumbCard"><rect x="5" y="5" width="%g" height="%g" rx="20"/></clipPath>' % (
+                     THUMB - 10, THUMB - 10)), (THUMB, THUMB)
 
 
 # --- the decoration panel --------------------------------------------------------------------------

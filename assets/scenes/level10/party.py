@@ -67,7 +67,7 @@ def images(out):
         for n in range(6):
             svg_text, wh = draw(n)
             out.image(folder + "%d.png" % (n + 1), svg_text, wh)
-            out.image(folder + "Small/%d.png" % (n + 1), *A.thumbnail(draw, size, n))
+            out.image(folder + "Small/%d.png" % (n + 1), *A.thumbnail(draw, size, n, crop=A.THUMB_CROPS.get(name)))
         out.image(ART + "category%d.png" % k, *A.category_button(k))
     out.image(ART + "gridCard.png", *A.grid_card())
     out.image(ART + "pageUp.png", *A.page_button(True))
