@@ -416,17 +416,20 @@ def hand_card(who):
 # --- the banquet -------------------------------------------------------------------------------------
 
 def banquet_table():
-    """The long party table the dishes are set on, in a white cloth with a rose drape."""
-    w, h = 572, 320
-    swag = " ".join("Q %g 196 %g 172" % (x + 30, x + 60) for x in range(10, 530, 60))
+    """The long party table the dishes are set on, in a white cloth with a rose drape; its top
+    nearly square-cornered, so that the dishes set near its ends (the cake) stand on it."""
+    w, h = 600, 320
+    r = w - 10
+    swag = " ".join("Q %g 196 %g 172" % (x + 29, x + 58) for x in range(10, r - 20, 58))
     return _doc(w, h,
-                S.path("M 40 20 L 500 20 L 530 172 L 10 172 Z", fill=P.WHITE, width=5),
-                S.path("M 10 172 L 530 172 L 522 306 C 380 318 160 318 18 306 Z", fill=P.lighter(P.LAVENDER, 0.6), width=5),
-                S.path(S.heart_path(270, 250, 26), fill=P.ROSE, width=4),
-                S.path("M 10 172 %s L 530 172 Z" % swag, fill=P.BLUSH, width=4),
-                *[S.circle(x, 176, 8, fill=P.ROSE, width=3) for x in range(70, 530, 60)],
+                S.path("M 22 20 L %g 20 L %g 172 L 10 172 Z" % (w - 22, r), fill=P.WHITE, width=5),
+                S.path("M 10 172 L %g 172 L %g 306 C %g 318 %g 318 18 306 Z" % (r, r - 8, w * 0.66, w * 0.28),
+                       fill=P.lighter(P.LAVENDER, 0.6), width=5),
+                S.path(S.heart_path(w / 2, 250, 26), fill=P.ROSE, width=4),
+                S.path("M 10 172 %s L %g 172 Z" % (swag, r), fill=P.BLUSH, width=4),
+                *[S.circle(x, 176, 8, fill=P.ROSE, width=3) for x in range(68, r - 10, 58)],
                 *[S.path("M %g 210 C %g 250 %g 280 %g 300" % (x, x + 6, x - 6, x), fill="none",
-                         stroke=P.LAVENDER, width=3) for x in (100, 200, 340, 440)])
+                         stroke=P.LAVENDER, width=3) for x in (110, 210, 390, 490)])
 
 
 def plate():
