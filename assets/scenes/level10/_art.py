@@ -272,9 +272,10 @@ def thumbnail(draw, size, n, card=P.CREAM, crop=None):
 # --- the decoration panel --------------------------------------------------------------------------
 
 def grid_card():
-    """The sliding card the thumbnails sit on."""
-    return _doc(184, 644, S.rect(4, 4, 176, 636, r=30, fill=P.lighter(P.BLUSH, 0.4), width=5),
-                S.rect(16, 16, 152, 612, r=22, fill="none", stroke=P.WHITE, width=4, stroke_dasharray="14 10"))
+    """The sliding card the thumbnails sit on: narrow enough that, slid in, it stands whole inside
+    the screen's right edge."""
+    return _doc(168, 644, S.rect(4, 4, 160, 636, r=30, fill=P.lighter(P.BLUSH, 0.4), width=5),
+                S.rect(12, 14, 144, 616, r=22, fill="none", stroke=P.WHITE, width=4, stroke_dasharray="14 10"))
 
 
 def page_button(up):
