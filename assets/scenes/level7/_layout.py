@@ -71,8 +71,8 @@ TABLE_EDGE = 604            # the far edge of the table; she is hidden below it
 CREAM_HOME, CREAM_SCALE = (600.43, 784.53), 0.34
 SHOWER_HOME = (594, 690)
 TOWEL_HOME, TOWEL_SCALE = (594.54, 587.63), 0.2
-CLIPPER_HOME = (594, 490)
-FILE_HOME = (594, 392)
+CLIPPER_HOME = (578, 490)     # a little left of the column's middle: turned, they are wide
+FILE_HOME = (578, 392)
 # the second panel's
 BOWL_HOME = (594, 690)
 REMOVER_HOME = (605.01, 463.8)
