@@ -332,11 +332,19 @@ def _arm_body(kind, color):
     """In the left forearm's bone space: the elbow at (0, 0), the wrist at (0, −46), the hand
     below it to about (0, −76)."""
     if kind in ("glove", "lace"):
-        body = S.rect(-12, -64, 24, 62, r=10, fill=color, width=4) + \
-            S.ellipse(0, -66, 13, 14, fill=color, width=4)
+        # a thumb on the side towards her, the fingers' lines and a frill round the top, so that
+        # it reads as a glove and not as a stick with a ball
+        shade = P.darker(color, 0.2)
+        body = S.ellipse(11, -60, 6, 9, fill=color, width=3.5, transform="rotate(-30 11 -60)") + \
+            S.rect(-12, -64, 24, 62, r=10, fill=color, width=4) + \
+            S.ellipse(0, -66, 13, 14, fill=color, width=4) + \
+            S.path("M -5 -69 L -5 -75 M 1 -70 L 1 -77 M 7 -69 L 7 -74", fill="none", stroke=shade, width=2.5,
+                   stroke_linecap="round")
         if kind == "lace":
             body += _dots([(-6, -10), (6, -16), (-6, -26), (6, -34), (-6, -44)], P.LAVENDER, 2.6)
-        return body + S.path("M -12 -6 Q 0 0 12 -6", fill="none", stroke=P.darker(color, 0.2), width=3)
+        frill = S.path("M -15 -4 Q -10 6 -5 -4 Q 0 6 5 -4 Q 10 6 15 -4 L 13 -10 L -13 -10 Z",
+                       fill=P.lighter(color, 0.5), width=3)
+        return body + frill
     if kind == "bracelet":
         return S.rect(-15, -48, 30, 11, r=5, fill=color, width=3.5) + _dots([(-7, -43), (0, -43), (7, -43)], P.WHITE, 2)
     if kind == "bangles":
@@ -417,7 +425,7 @@ def thumbnail(category, n):
         if kind == "bouquet":
             art = _in_thumb(_arm_body(*spec), (0, -58), 0.78)
         elif kind in ("glove", "lace"):
-            art = _in_thumb(_arm_body(*spec), (0, -40), 1.15)
+            art = _in_thumb(_arm_body(*spec), (0, -37), 1.0)
         else:  # on a wrist, so that a bracelet reads as one
             wrist = S.rect(-11, -66, 22, 44, r=10, fill=P.SKIN, width=3)
             art = _in_thumb(wrist + _arm_body(*spec), (0, -44), 2.2)
