@@ -242,7 +242,9 @@ def _gem_shape(kind, x, y, s=1.0):
                                   fill=P.BLUSH, width=2.5) for a in range(5))
         return tr(petals, S.circle(0, 0, 5.5, fill=P.SUN, width=2))
     if kind == "moon":
-        return tr(S.path("M 6 -16 A 16 16 0 1 0 6 16 A 12 12 0 1 1 6 -16 Z", fill=P.LEMON, width=2.5),
+        # the inner arc wider than the outer circle, so that the crescent has a body (an inner
+        # arc narrower than the chord is stretched onto the outer one: a thin "C")
+        return tr(S.path("M 4 -15.5 A 16 16 0 1 0 4 15.5 A 20 20 0 0 1 4 -15.5 Z", fill=P.LEMON, width=2.5),
                   S.circle(12, -6, 2.2, fill=P.SUN, stroke=None))
     if kind == "rainbow":
         return tr(*[S.path("M %g 8 A %g %g 0 0 1 %g 8" % (-r, r, r, r), fill="none", stroke=c, width=4.5)
