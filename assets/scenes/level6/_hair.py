@@ -309,7 +309,8 @@ def hair_picture(who, style, colour):
 def thumbnail(who, style, colour, size=96):
     """A style button: the face with the hairdo, on a round card."""
     scale = 0.2 if who == "bride" else 0.3
-    cx, cy = size / 2, size / 2 + (4 if who == "bride" else 6)
+    # the groom a little lower, so that his tallest hairdos (the quiff, the spikes) stay in the card
+    cx, cy = size / 2, size / 2 + (4 if who == "bride" else 10)
     body, defs = hair_body(who, style, colour, uid="t")
     face = kit.portrait(who, cx, cy, scale, bust=True, leave_out=("hair", "hairBack", "veil"))
     return S.sized_doc(size, size,
