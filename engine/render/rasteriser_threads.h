@@ -1,8 +1,9 @@
 // How many threads Mesa's software rasteriser draws with. It starts one per core by default, and
 // every frame wakes them all: a frame that redraws a few small parts spends more in waking and
 // waiting than in drawing. Measured on the game's own screens (the main menu left alone, a
-// level played through), two threads cost about a fifth less CPU than one a core on 15 cores, and
-// still finish a frame well inside its budget, where one thread alone lets frames run over 16 ms.
+// level played through), two threads cost an eighth to a sixth less CPU than one a core on 15
+// cores and still finish a frame well inside its budget, where one thread alone lets frames run
+// over 16 ms. A frame drawn whole takes longer with two, still inside the budget.
 #pragma once
 
 namespace eng {
