@@ -278,16 +278,16 @@ def gem(kind):
 
 def item(category, n):
     """The picture of item n (0 to 11) of a category, as it goes on her face."""
-    spec = ITEMS[category][n]
+    params = ITEMS[category][n]
     if category == 0:
-        return eye_shadow(*spec)
+        return eye_shadow(*params)
     if category == 1:
-        return lips(*spec)
+        return lips(*params)
     if category == 2:
-        return blush(*spec)
+        return blush(*params)
     if category == 3:
-        return liner(*spec)
-    return gem(spec)
+        return liner(*params)
+    return gem(params)
 
 
 def closed_lips(n):
@@ -370,17 +370,17 @@ def _thumb_liner(size, style, color):
 
 def thumbnail(category, n):
     size = THUMB
-    spec = ITEMS[category][n]
+    params = ITEMS[category][n]
     if category == 0:
-        body = _thumb_eye_shadow(size, *spec)
+        body = _thumb_eye_shadow(size, *params)
     elif category == 1:
-        body = _thumb_lipstick(size, *spec)
+        body = _thumb_lipstick(size, *params)
     elif category == 2:
-        body = _thumb_blush(size, *spec)
+        body = _thumb_blush(size, *params)
     elif category == 3:
-        body = _thumb_liner(size, *spec)
+        body = _thumb_liner(size, *params)
     else:
-        body = _gem_shape(spec, size / 2, size / 2, size / 62)
+        body = _gem_shape(params, size / 2, size / 2, size / 62)
     return Wd.thumb_card(size, TINTS[category], body)
 
 

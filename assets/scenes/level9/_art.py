@@ -373,17 +373,17 @@ def arm_item(kind, color):
 # --- each item's picture, by category --------------------------------------------------------------
 
 def item(category, n):
-    spec = ITEMS[category][n]
+    params = ITEMS[category][n]
     if category == 0:
-        neck, shape, color, trim = spec
+        neck, shape, color, trim = params
         return gown_top(neck, color, trim)
     if category == 1:
-        return bag(*spec)
+        return bag(*params)
     if category == 2:
-        return sash(*spec)
+        return sash(*params)
     if category == 3:
-        return earring(*spec)
-    return arm_item(*spec)
+        return earring(*params)
+    return arm_item(*params)
 
 
 def lower_dress(n):
@@ -405,30 +405,30 @@ def _in_thumb(body, at, scale):
 
 
 def thumbnail(category, n):
-    spec = ITEMS[category][n]
+    params = ITEMS[category][n]
     if category == 0:
-        neck, shape, color, trim = spec
+        neck, shape, color, trim = params
         # the whole gown: the top above the skirt, as on her (the body bone is 0 over the skirt's)
         body = _skirt_body(shape, color, trim) + _top_body(neck, color, trim)
         art = _in_thumb(body, (0, -50), 0.34)
     elif category == 1:
-        art = _in_thumb(_bag_body(*spec), (0, -36), 1.15)
+        art = _in_thumb(_bag_body(*params), (0, -36), 1.15)
     elif category == 2:
-        kind, _ = spec
+        kind, _ = params
         on_shoulders = kind in ("capelet", "pearls", "boa", "collar")
-        art = _in_thumb(_sash_body(*spec), (0, 60) if on_shoulders else (0, -14), 0.75 if on_shoulders else 1.1)
+        art = _in_thumb(_sash_body(*params), (0, 60) if on_shoulders else (0, -14), 0.75 if on_shoulders else 1.1)
     elif category == 3:
-        one = _earring_body(*spec)
+        one = _earring_body(*params)
         art = "".join(S.group(one, transform="translate(%g 30) scale(1.3)" % x) for x in (THUMB / 2 - 22, THUMB / 2 + 22))
     else:
-        kind, _ = spec
+        kind, _ = params
         if kind == "bouquet":
-            art = _in_thumb(_arm_body(*spec), (0, -58), 0.78)
+            art = _in_thumb(_arm_body(*params), (0, -58), 0.78)
         elif kind in ("glove", "lace"):
-            art = _in_thumb(_arm_body(*spec), (0, -37), 1.0)
+            art = _in_thumb(_arm_body(*params), (0, -37), 1.0)
         else:  # on a wrist, so that a bracelet reads as one
             wrist = S.rect(-11, -66, 22, 44, r=10, fill=P.SKIN, width=3)
-            art = _in_thumb(wrist + _arm_body(*spec), (0, -44), 2.2)
+            art = _in_thumb(wrist + _arm_body(*params), (0, -44), 2.2)
     return Wd.thumb_card(THUMB, TINTS[category], art)
 
 
