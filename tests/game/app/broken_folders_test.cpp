@@ -68,6 +68,9 @@ protected:
         if (place == Place::PlainUser && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(77);
+        // A build in a folder the plain user cannot reach (a private temporary folder) cannot be
+        // run as that user: the case is skipped, as without a namespace.
+        if (place == Place::PlainUser && ::access(argv[0], X_OK) != 0) ::_exit(77);
         if (place == Place::FullDisk && !test::makeOwnFullDisk(full, dir_ + "/data/settings.sqlite")) ::_exit(77);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
