@@ -73,6 +73,7 @@ std::string summary(const FrameStats::Screen& s, const std::string& name) {
     o.number("pixels_per_frame", std::round(s.pixels / drawn));
     o.number("draw_calls_per_frame", s.drawCalls / drawn);
     o.number("cpu_per_wall_s", s.wallMs > 0 ? s.cpuMs / s.wallMs : 0);
+    if (!name.empty()) o.number("peak_private_mib", s.peakPrivateMiB);
     std::string builds = "[";
     for (float b : s.buildMs) builds += (builds.size() > 1 ? ", " : "") + numberText(double(b));
     o.field("build_ms", builds + "]");
@@ -98,7 +99,7 @@ bool launchCountedAsBuild(Application& app) {
 FrameStats::Screen& FrameStats::screenNamed(const std::string& name) {
     for (Screen& s : screens_)
         if (s.name == name) return s;
-    screens_.push_back(Screen{name, {}, {}, 0, 0, 0, 0, 0, 0});
+    screens_.push_back(Screen{name, {}, {}, 0, 0, 0, 0, 0, 0, 0});
     return screens_.back();
 }
 
@@ -133,7 +134,7 @@ void FrameStats::endFrame(const Renderer::FrameCost* drawn) {
         screen.drawCalls += drawn->drawCalls;
     }
     // The peaks come with the builds; between them a sample now and then is enough.
-    if (built || frames_ % 8 == 0) sampleMemory();
+    if (built || frames_ % 8 == 0) sampleMemory(screen);
     ++frames_;
 }
 
@@ -143,7 +144,7 @@ void FrameStats::firstFrameShownAt(double msSinceExec) {
     if (firstFrameMs_ < 0 && msSinceExec >= 0) firstFrameMs_ = msSinceExec;
 }
 
-void FrameStats::sampleMemory() {
+void FrameStats::sampleMemory(Screen& screen) {
     std::ifstream in("/proc/self/status");
     std::string line;
     double anon = 0, shmem = 0, rss = 0;
@@ -155,10 +156,11 @@ void FrameStats::sampleMemory() {
     }
     peakRssMiB_ = std::max(peakRssMiB_, rss / 1024);
     peakPrivateMiB_ = std::max(peakPrivateMiB_, (anon + shmem) / 1024);
+    screen.peakPrivateMiB = std::max(screen.peakPrivateMiB, (anon + shmem) / 1024);
 }
 
 std::string FrameStats::toJson() const {
-    Screen all{"", {}, {}, 0, 0, 0, 0, 0, 0};
+    Screen all{"", {}, {}, 0, 0, 0, 0, 0, 0, 0};
     std::string perScreen;
     for (const Screen& s : screens_) {
         perScreen += (perScreen.empty() ? "\n  " : ",\n  ") + summary(s, s.name.empty() ? "-" : s.name);

@@ -3,7 +3,8 @@
 // (update, draw and present, not the wait for the next frame), frames over 16 and 33 ms (and
 // over 33 ms outside the frames that build a screen), pixels covered and draw calls per drawn
 // frame, each screen build's main-thread CPU time, the CPU time of every thread per wall
-// second, the first frame's time after exec and the peak resident and private memory.
+// second, the peak private memory while it runs, the first frame's time after exec and the
+// peak resident and private memory.
 #pragma once
 
 #include <cstdint>
@@ -39,11 +40,12 @@ public:
         // The whole process's CPU time (every thread, the GL driver's included) and the wall
         // time from the end of the frame before to the end of each frame of this screen.
         double cpuMs = 0, wallMs = 0;
+        double peakPrivateMiB = 0;  // the process's, sampled while this screen runs
     };
 
 private:
     Screen& screenNamed(const std::string& name);
-    void sampleMemory();
+    void sampleMemory(Screen& screen);
 
     std::vector<Screen> screens_;
     double frameStartMs_ = 0, frameStartCpuMs_ = 0;

@@ -53,6 +53,8 @@ TEST(FrameStats, FramesGoToTheScreenShownAndABuildToTheScreenItBuilt) {
     EXPECT_NE(json.find("\"peak_private_mib\": "), std::string::npos);
     // The whole process's CPU per wall second, from the end of one frame to the end of the next.
     EXPECT_NE(menu.find("\"cpu_per_wall_s\": "), std::string::npos);
+    // Each screen's own peak memory, in its entry.
+    EXPECT_LT(map.find("\"peak_private_mib\": "), map.find("\"build_ms\""));
     director->reset();
 }
 
