@@ -6,6 +6,7 @@
 
 #include "../input/event_dispatcher.h"
 #include "action.h"
+#include "memory_release.h"
 #include "node.h"
 #include "scene.h"
 #include "scheduler.h"
@@ -35,9 +36,11 @@ std::vector<std::shared_ptr<Scene>>& departed() {
 }
 
 void releaseDeparted() {
+    if (departed().empty()) return;
     auto scenes = std::move(departed());
     departed().clear();
     scenes.clear();
+    returnFreedMemory();
 }
 
 void enterFully(Node& node) {

@@ -16,4 +16,10 @@ void releaseFreedMemoryPromptly() {
 #endif
 }
 
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace eng

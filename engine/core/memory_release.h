@@ -21,4 +21,10 @@ constexpr size_t kOwnMappingBytes = 96 * 1024;
 // again changes nothing. Does nothing where the allocator is not glibc's.
 void releaseFreedMemoryPromptly();
 
+// Hands the free pages inside the heaps back to the system. A screen's thousands of small
+// blocks (its nodes, timelines, the GL driver's records of its pictures) leave holes between
+// the blocks still in use that the heaps keep resident; screen after screen they came to a
+// quarter of the process's private memory. Called when a screen has been released.
+void returnFreedMemory();
+
 }  // namespace eng
