@@ -263,6 +263,8 @@ void TextureCache::removeAllTextures() {
     reportedMissing_.clear();
 }
 
+void TextureCache::removeTextureForKey(const std::string& file) { textures_.erase(file); }
+
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -94,6 +94,8 @@ public:
     void preload(const std::vector<std::string>& files);
     std::shared_ptr<Texture> getTextureForKey(const std::string& file) const;
     void removeAllTextures();
+    // The cache lets go of that picture; whoever still holds it keeps it.
+    void removeTextureForKey(const std::string& file);
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
     size_t size() const { return textures_.size(); }

@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/sprite.h"
+#include "engine/core/texture.h"
 #include "engine/render/menu.h"
 #include "engine/render/progress_bar.h"
 
@@ -18,6 +19,7 @@ namespace act = eng::act;
 namespace {
 
 constexpr const char* kTag = "loadAd";
+constexpr const char* kOverlayPicture = "Adloading/bg.png";
 
 // The timings come from the promotion server: a negative one would break the sequence and a
 // huge one would leave a child looking at a loading bar for ever.
@@ -55,7 +57,7 @@ void loadAd::showImage() {
     eng::Layer* layer = coveredLayer();
     if (!layer) return;
 
-    auto picture = eng::Sprite::create("Adloading/bg.png");
+    auto picture = eng::Sprite::create(kOverlayPicture);
     picture->setName("adOverlay");
     picture->setPosition(eng::Vec2(0.f, 0.f));
     picture->setAnchorPoint(eng::Vec2(0.f, 0.f));
@@ -110,7 +112,11 @@ void loadAd::showAdvertisement() {
 
 // Removes the overlay (with the strip and the bar) if it is still there, and gives the menu back.
 void loadAd::closeOverlay() {
-    if (std::shared_ptr<eng::Node> picture = overlay.lock()) picture->removeFromParent();
+    if (std::shared_ptr<eng::Node> picture = overlay.lock()) {
+        picture->removeFromParent();
+        // A frame's worth of pixels the screen never shows again.
+        eng::Director::getInstance()->getTextureCache()->removeTextureForKey(kOverlayPicture);
+    }
     enableAdMenu(true);
 }
 

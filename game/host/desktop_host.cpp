@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/sprite.h"
+#include "engine/core/texture.h"
 #include "engine/core/view.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/host_channel.h"
@@ -22,6 +23,7 @@ constexpr float kDesignWidth = 640.f, kDesignHeight = 960.f;
 // Where the house advert's picture draws its "Play now" button, in the advert's design space
 // (assets/art/host/house_adverts.py: x 170-470, 794-896 down from the top of 960).
 const eng::Rect kPlayNowBox(170.f, 64.f, 300.f, 102.f);
+constexpr const char* kAdvertPicture = "host/house_ad.png";
 
 // The device-pixel height of the banner in design units.
 float bannerBandHeight(int devicePixels) {
@@ -58,12 +60,6 @@ void DesktopHost::build() {
     advert->setName("hostAdvert");
     advert->setContentSize(eng::Size(kDesignWidth, kDesignHeight));
     advert->setVisible(false);
-    auto picture = eng::Sprite::create("host/house_ad.png");
-    picture->setAnchorPoint(eng::Vec2(0.f, 0.f));
-    eng::Size size = picture->getContentSize();
-    if (size.width > 0.f && size.height > 0.f)
-        picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
-    advert->addChild(picture, 0);
     auto close = eng::Sprite::create("host/house_close.png");
     close->setName("hostClose");
     close->setPosition(eng::Vec2(kDesignWidth - 56.f, kDesignHeight - 56.f));
@@ -157,6 +153,14 @@ void DesktopHost::hideBanner() { banner_->setVisible(false); }
 
 void DesktopHost::showAdvert() {
     if (isAdvertShown()) return;
+    // The full-screen picture is decoded for each showing and given back when it closes: kept,
+    // it would hold a frame's worth of pixels through a whole game that may never show it.
+    auto picture = eng::Sprite::create(kAdvertPicture);
+    picture->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    eng::Size size = picture->getContentSize();
+    if (size.width > 0.f && size.height > 0.f)
+        picture->setScale(kDesignWidth / size.width, kDesignHeight / size.height);
+    picture_ = static_cast<eng::Sprite*>(advert_->addChild(picture, 0));
     advert_->setVisible(true);
     pressOnClose_ = false;
     runAction(act::sequence({act::delay(settings_.advertSeconds), act::call([this] { closeAdvert(false); })}))
@@ -166,6 +170,9 @@ void DesktopHost::showAdvert() {
 void DesktopHost::closeAdvert(bool stopTimer) {
     if (!isAdvertShown()) return;
     advert_->setVisible(false);
+    if (picture_) picture_->removeFromParent();
+    picture_ = nullptr;
+    eng::Director::getInstance()->getTextureCache()->removeTextureForKey(kAdvertPicture);
     if (stopTimer) stopAllActionsByTag(kAdvertTimerTag);
     answer("onCloseReturn", "");
 }

@@ -58,6 +58,7 @@ private:
     HostSettings settings_;
     eng::Sprite* banner_ = nullptr;
     eng::Node* advert_ = nullptr;
+    eng::Sprite* picture_ = nullptr;  // while the advert shows
     eng::Sprite* close_ = nullptr;
     bool pressOnClose_ = false;
     std::shared_ptr<eng::EventListenerTouchOneByOne> listener_;

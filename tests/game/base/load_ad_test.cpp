@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/stored_settings.h"
+#include "engine/core/texture.h"
 #include "engine/render/menu.h"
 #include "engine/render/progress_bar.h"
 #include "game/support/frame_fixture.h"
@@ -83,8 +84,11 @@ TEST_F(LoadAdTest, WithTheDefaultsItShowsTheAdvertAtTwoSecondsAndClosesItselfAt6
     ASSERT_NE(screen->overlayNode(), nullptr) << "still there for 0.2 s";
     advance(0.2 - 1.0 / 30.0);
     EXPECT_NE(screen->overlayNode(), nullptr);
+    std::weak_ptr<eng::Texture> picture = director()->getTextureCache()->getTextureForKey("Adloading/bg.png");
+    EXPECT_FALSE(picture.expired());
     advance(1.0 / 30.0);
     EXPECT_EQ(screen->overlayNode(), nullptr) << "gone at 6.2 s";
+    EXPECT_TRUE(picture.expired()) << "its full-screen picture given back with it";
     EXPECT_TRUE(menu->isEnabled());
 }
 

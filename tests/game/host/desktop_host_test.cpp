@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/texture.h"
 #include "engine/input/event_dispatcher.h"
 #include "game/support/frame_fixture.h"
 
@@ -67,15 +68,21 @@ TEST_F(DesktopHostTest, TheAdvertTakesEveryTouchAndClosesOnItsButton) {
     game->onTouchBegan = [&](eng::Touch*, eng::Event*) { return gameTouched = true; };
     director()->getEventDispatcher()->addEventListenerWithFixedPriority(game, -1);
 
+    // Its full-screen picture is held only while it shows.
+    auto advertPicture = [this] { return director()->getTextureCache()->getTextureForKey("host/house_ad.png"); };
     fromGame("requestAdMobInterstitial");
     EXPECT_FALSE(host->isAdvertShown());
+    EXPECT_EQ(advertPicture(), nullptr);
     fromGame("loadAdMobInterstitial");
     EXPECT_TRUE(host->isAdvertShown());
+    std::weak_ptr<eng::Texture> shown = advertPicture();
+    EXPECT_FALSE(shown.expired());
     tap({320.f, 480.f});
     EXPECT_FALSE(gameTouched);
     EXPECT_TRUE(host->isAdvertShown());
     tap(host->closeButtonPosition());
     EXPECT_FALSE(host->isAdvertShown());
+    EXPECT_TRUE(shown.expired());
     EXPECT_THAT(answers, ElementsAre(kCloseAnswer));
     advance(6.0);
     EXPECT_THAT(answers, ElementsAre(kCloseAnswer)) << "the timer was stopped";
