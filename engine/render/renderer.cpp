@@ -577,8 +577,11 @@ void Renderer::Impl::buildFrame() {
         uploadIncoming(director->getRunningScene()))
         scenesPrepared = entered;
 
-    // A letterboxed frame draws inside its rectangle; the bars around it are cleared black.
-    bool boxed = frameRect.w > 0 && frameRect.h > 0;
+    // A letterboxed frame draws inside its rectangle; the bars around it are cleared black. A
+    // frame rectangle that fills the output leaves no bars to clear.
+    bool boxed = frameRect.w > 0 && frameRect.h > 0 &&
+                 !(frameRect.x <= 0 && frameRect.y <= 0 && frameRect.x + frameRect.w >= outputWidth &&
+                   frameRect.y + frameRect.h >= outputHeight);
     size_t first = 0;
     bool covered = false;
     if (shown) {

@@ -323,6 +323,16 @@ TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawn) {
         EXPECT_EQ(cost.drawCalls, c.drawCalls) << int(c.wallOpacity) << " " << c.wallScale;
         EXPECT_NEAR(cost.pixels, c.pixels, 1.0) << int(c.wallOpacity) << " " << c.wallScale;
     }
+    // A frame rectangle that fills the output (a window of the frame's own size) leaves no bars
+    // to clear: the opaque wall is still all there is.
+    wall->setOpacity(255);
+    wall->setScaleX(wallScaleX);
+    wall->setScaleY(wallScaleY);
+    renderer->setFrameRect(0, 0, kFrameWidth, kFrameHeight);
+    redraw();
+    EXPECT_TRUE(near(pixelAt(320, 480), kBlue, 8)) << pixelAt(320, 480);
+    EXPECT_EQ(renderer->lastFrameCost().drawCalls, 1);
+    EXPECT_NEAR(renderer->lastFrameCost().pixels, frame, 1.0);
 }
 
 TEST_F(RendererTest, ReadPixelsGivesTheFrameTopRowFirst) {
