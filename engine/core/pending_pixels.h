@@ -25,6 +25,7 @@ struct DecodedPixels {
     SDL_Surface* surface = nullptr;  // null: the file could not be decoded
     bool opaque = false;
     PixelRect used, kept;  // of the picture's texels (used_texels.h); the surface holds the kept ones
+    PixelRect solid{};     // its largest rectangle of fully opaque texels
 };
 
 class PendingPixels {

@@ -33,8 +33,11 @@ bool everyPixelOpaque(const SDL_Surface* s) {
 DecodedPixels keepUsedTexels(SDL_Surface* picture) {
     if (!picture) return {};
     const PixelRect whole{0, 0, picture->w, picture->h};
-    DecodedPixels decoded{nullptr, everyPixelOpaque(picture), whole, whole};
-    if (!decoded.opaque) decoded.used = usedTexels(picture);
+    DecodedPixels decoded{nullptr, everyPixelOpaque(picture), whole, whole, whole};
+    if (!decoded.opaque) {
+        decoded.used = usedTexels(picture);
+        decoded.solid = solidTexels(picture, decoded.used);
+    }
     decoded.kept = texelsToKeep(decoded.used, picture->w, picture->h);
     decoded.surface = keepTexels(picture, decoded.kept);
     return decoded;
@@ -52,6 +55,7 @@ Texture::Texture(std::string key, SDL_Surface* surface, bool placeholder, PixelS
         opaque_ = decoded.opaque;
         used_ = decoded.used;
         kept_ = decoded.kept;
+        solid_ = decoded.solid;
     }
 }
 
@@ -71,13 +75,14 @@ void Texture::takePending() const {
         log::error("texture", "missing image %s", key_.c_str());
         const int w = width_, h = height_;
         source_ = [w, h] { return checkerSurface(w, h); };
-        decoded = {source_(), true, {0, 0, w, h}, {0, 0, w, h}};
+        decoded = {source_(), true, {0, 0, w, h}, {0, 0, w, h}, {0, 0, w, h}};
         placeholder_ = true;
     }
     surface_ = decoded.surface;
     opaque_ = decoded.opaque;
     used_ = decoded.used;
     kept_ = decoded.kept;
+    solid_ = decoded.solid;
 }
 
 bool Texture::isPlaceholder() const {
@@ -100,6 +105,11 @@ PixelRect Texture::usedRect() const {
 PixelRect Texture::keptRect() const {
     takePending();
     return kept_;
+}
+
+PixelRect Texture::solidRect() const {
+    takePending();
+    return solid_;
 }
 
 SDL_Surface* Texture::surface() const {

@@ -55,6 +55,9 @@ public:
     // The texels that are not fully transparent, with a texel more around them; all of them
     // for an opaque picture, none for a clear one.
     PixelRect usedRect() const;
+    // Its largest rectangle of fully opaque texels (used_texels.h): all of them for an opaque
+    // picture, none for one without such texels.
+    PixelRect solidRect() const;
     // The texels whose pixels it keeps (used_texels.h): the whole picture, or its used ones.
     PixelRect keptRect() const;
     // The decoded pixels of keptRect(), made again from the source if they were freed; null if
@@ -77,7 +80,7 @@ private:
     int width_ = 0, height_ = 0;
     mutable bool placeholder_ = false;
     mutable bool opaque_ = false;
-    mutable PixelRect used_, kept_;
+    mutable PixelRect used_, kept_, solid_;
 };
 
 class TextureCache {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace eng {
 
@@ -37,6 +38,33 @@ PixelRect usedTexels(const SDL_Surface* picture) {
     }
     right = std::max(right, left);
     return PixelRect{left - 1, top - 1, right - left + 3, bottom - top + 3}.intersect(whole);
+}
+
+// Row by row, the run of opaque texels above each column makes a histogram whose largest
+// rectangle ends on that row; a stack of rising bars finds it in one pass.
+PixelRect solidTexels(const SDL_Surface* picture, const PixelRect& used) {
+    if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32) return {};
+    const PixelRect area = used.intersect({0, 0, picture->w, picture->h});
+    if (area.empty()) return {};
+    std::vector<int> heights(size_t(area.width) + 1, 0);  // the last bar, of no height, empties the stack
+    std::vector<int> rising;
+    PixelRect best;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto* row = static_cast<const uint8_t*>(picture->pixels) + size_t(y) * size_t(picture->pitch);
+        for (int x = 0; x < area.width; ++x) heights[size_t(x)] = row[size_t(area.x + x) * 4 + 3] == 255 ? heights[size_t(x)] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= area.width; ++x) {
+            while (!rising.empty() && heights[size_t(rising.back())] >= heights[size_t(x)]) {
+                const int height = heights[size_t(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const PixelRect found{area.x + left, y - height + 1, x - left, height};
+                if (found.area() > best.area()) best = found;
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
 }
 
 PixelRect texelsToKeep(const PixelRect& used, int width, int height) {

@@ -19,6 +19,11 @@ namespace eng {
 // side (within the picture); the whole picture for other formats; empty when all are clear.
 PixelRect usedTexels(const SDL_Surface* picture);
 
+// The largest rectangle of fully opaque texels of an RGBA picture that lies within `used`;
+// empty for other formats, or when no texel is opaque. Inside it a picture drawn at full
+// alpha covers what lies below, and blending it there would only give its own colour.
+PixelRect solidTexels(const SDL_Surface* picture, const PixelRect& used);
+
 // The texels a width x height picture keeps, given its used texels: the whole picture unless
 // that saves an eighth of it or more (a copy that saves less is not worth cutting every other
 // shape drawn from it, such as a particle's quad, each frame); its first texel, which is clear,

@@ -45,6 +45,12 @@ namespace {
 // more than that is not started): about a millisecond's copying into the GL driver.
 constexpr double kIncomingUploadBytesPerFrame = 4 << 20;
 
+// A blended picture is drawn in pieces, its opaque middle without blending, when that middle
+// spares this many blended pixels and a good share of the draw's: each piece is a draw of its
+// own, and the rasteriser sets up the quad's triangles again for each.
+constexpr long long kMinSolidPixels = 16 * 1024;
+constexpr double kMinSolidShare = 0.25;
+
 enum class BlendMode { Opaque, Blend, Add };
 
 // A picture's device copy: the number of its upload (a picture uploaded again, or another one
@@ -53,6 +59,7 @@ enum class BlendMode { Opaque, Blend, Add };
 struct Upload {
     uint64_t number = 0;
     PixelRect used, kept;
+    PixelRect solid{};  // its fully opaque texels, in the copy's texels
     bool cut = false;  // kept is not the whole picture
     float scaleU = 1.f, offsetU = 0.f, scaleV = 1.f, offsetV = 0.f;
 
@@ -68,6 +75,8 @@ Upload uploadOf(uint64_t number, const Texture& texture) {
     Upload upload{number, texture.usedRect(), texture.keptRect()};
     const int width = texture.width(), height = texture.height();
     upload.cut = upload.kept != PixelRect{0, 0, width, height} && !upload.kept.empty();
+    const PixelRect solid = texture.solidRect().intersect(upload.kept);
+    if (!solid.empty()) upload.solid = {solid.x - upload.kept.x, solid.y - upload.kept.y, solid.width, solid.height};
     if (upload.cut) {
         upload.scaleU = float(width) / float(upload.kept.width);
         upload.offsetU = float(upload.kept.x) / float(upload.kept.width);
@@ -93,6 +102,7 @@ struct FrameItem {
     BlendMode mode = BlendMode::Blend;
     SDL_Color fill{0, 0, 0, 255};
     bool exact = false;             // its texels lie on the pixels: drawn without filtering
+    PixelRect solid{};              // blended, the pixels where it shows only fully opaque texels
     uint32_t first = 0, count = 0;  // geometry: its vertices in the frame's pool
     double area = 0;                // pixels covered
 };
@@ -218,6 +228,7 @@ struct Renderer::Impl {
     uint64_t scenesPrepared = 0;  // the last incoming screen whose pictures are all uploaded
     uint64_t scenesSeen = 0;      // the last screen a frame has met
     uint8_t dim = 255;            // what the screen's colours are scaled by: a fade to black
+    bool opaqueMiddlesUnblended = true;
     // The pictures the frame being built draws, kept only by a frame that gives back the others.
     bool trackDrawn = false;
     std::unordered_set<const Texture*> drawnTextures;
@@ -245,6 +256,7 @@ struct Renderer::Impl {
     void releaseUndrawn();
     void buildFrame();
     bool coversPart(const FrameItem& item, const PixelRect& part) const;
+    void drawAroundSolid(const FrameItem& item, const PixelRect& within, const PixelRect& solid, const PixelRect* part);
     void replay(const PixelRect* part);
     void flush(SDL_Texture* texture, BlendMode mode, bool exact);
     void show();
@@ -480,8 +492,12 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
                      double(std::min(r.maxY, height) - std::max(r.minY, 0.f));
     item.area = std::min(r.area, clipped);
     int texels = 0, rows = 0;
-    item.exact = texture && item.count == 6 && SDL_QueryTexture(texture, nullptr, nullptr, &texels, &rows) == 0 &&
-                 texelsOnPixels(in, texels, rows);
+    const bool quad = texture && item.count == 6 && SDL_QueryTexture(texture, nullptr, nullptr, &texels, &rows) == 0;
+    item.exact = quad && texelsOnPixels(in, texels, rows);
+    // At full alpha the opaque texels cover what lies below; modulated colours keep their alpha.
+    if (quad && mode == BlendMode::Blend && !upload.solid.empty() &&
+        std::all_of(in, in + 6, [](const SDL_Vertex& v) { return v.color.a == 255; }))
+        item.solid = pixelsReadingOnly(in, texels, rows, upload.solid).intersect({0, 0, frameWidth, frameHeight});
     // A pixel more on each side than the corners reach: the rasteriser snaps them.
     int x0 = int(std::floor(r.minX)) - 1, y0 = int(std::floor(r.minY)) - 1;
     int x1 = int(std::ceil(r.maxX)) + 1, y1 = int(std::ceil(r.maxY)) + 1;
@@ -649,8 +665,10 @@ void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode, bool exact) {
     batch.clear();
 }
 
-// An opaque quad over every pixel centre of the part: nothing below it shows there.
+// An opaque quad over every pixel centre of the part, or a picture opaque there: nothing below
+// it shows there.
 bool Renderer::Impl::coversPart(const FrameItem& item, const PixelRect& part) const {
+    if (opaqueMiddlesUnblended && !part.empty() && item.solid.intersect(part) == part) return true;
     if (item.kind != FrameItem::Kind::Geometry || item.mode != BlendMode::Opaque || item.count != 6) return false;
     const SDL_Vertex* v = vertices.data() + item.first;  // BL, BR, TL, TL, BR, TR
     const SDL_FPoint quad[4] = {v[0].position, v[1].position, v[5].position, v[2].position};
@@ -692,7 +710,19 @@ void Renderer::Impl::replay(const PixelRect* part) {
         const FrameItem& item = items[i];
         const PixelRect& bounds = draws[i].bounds;
         if (part && !bounds.intersects(*part)) continue;
-        cost.pixels += part ? std::min(item.area, double(bounds.intersect(*part).area())) : item.area;
+        const PixelRect within = part ? bounds.intersect(*part) : bounds;
+        const double pixels = part ? std::min(item.area, double(within.area())) : item.area;
+        cost.pixels += pixels;
+        const PixelRect solid = item.solid.intersect(within);
+        const bool solidOnly = !solid.empty() && solid == within;  // one draw, as before, unblended
+        if (opaqueMiddlesUnblended &&
+            (solidOnly || (solid.area() >= kMinSolidPixels && double(solid.area()) >= kMinSolidShare * pixels))) {
+            flush(current, currentMode, currentExact);
+            drawAroundSolid(item, within, solid, part);
+            cost.blendedPixels += std::max(0.0, pixels - double(solid.area()));
+            continue;
+        }
+        if (item.mode != BlendMode::Opaque && item.kind != FrameItem::Kind::Clear) cost.blendedPixels += pixels;
         if (item.kind == FrameItem::Kind::Geometry) {
             if (item.texture != current || item.mode != currentMode || item.exact != currentExact) {
                 flush(current, currentMode, currentExact);
@@ -713,6 +743,34 @@ void Renderer::Impl::replay(const PixelRect* part) {
     }
     flush(current, currentMode, currentExact);
     if (part) SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// A blended picture whose pixels show only its opaque texels within `solid`: the same quad,
+// so the same pixels and the same samples, is drawn there without blending and blended in the
+// bands around it (of `within`, where it may reach), each cut to its piece by the clip
+// rectangle. Blending a source of full alpha gives the source: the frame comes out the same.
+void Renderer::Impl::drawAroundSolid(const FrameItem& item, const PixelRect& within, const PixelRect& solid,
+                                     const PixelRect* part) {
+    auto drawIn = [&](const PixelRect& piece, BlendMode mode) {
+        if (piece.empty()) return;
+        const SDL_Rect clip{piece.x, piece.y, piece.width, piece.height};
+        SDL_RenderSetClipRect(renderer, &clip);
+        batch.assign(vertices.begin() + item.first, vertices.begin() + item.first + item.count);
+        flush(item.texture, mode, item.exact);
+    };
+    const int solidRight = solid.x + solid.width, solidBottom = solid.y + solid.height;
+    const int right = within.x + within.width, bottom = within.y + within.height;
+    drawIn(solid, BlendMode::Opaque);
+    drawIn({within.x, within.y, within.width, solid.y - within.y}, item.mode);
+    drawIn({within.x, solidBottom, within.width, bottom - solidBottom}, item.mode);
+    drawIn({within.x, solid.y, solid.x - within.x, solid.height}, item.mode);
+    drawIn({solidRight, solid.y, right - solidRight, solid.height}, item.mode);
+    if (part) {
+        const SDL_Rect clip{part->x, part->y, part->width, part->height};
+        SDL_RenderSetClipRect(renderer, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
 }
 
 // Shows what was drawn since the last present: the changed parts where the window's back
@@ -821,6 +879,8 @@ void Renderer::windowChanged() {
     impl_->redrawWhole = impl_->windowUnsettled = true;
     impl_->swappedSinceChange = false;
 }
+
+void Renderer::setOpaqueMiddlesUnblended(bool unblended) { impl_->opaqueMiddlesUnblended = unblended; }
 
 void Renderer::setOverlayShown(bool shown) { impl_->overlayShown = shown; }
 

@@ -65,10 +65,16 @@ public:
     // shows its touches); hidden again with shown false.
     void showTouch(bool shown, Vec2 design = {});
 
+    // Whether a blended picture's fully opaque middle is drawn without blending, which leaves
+    // the frame the same (on unless set). Off, every blended picture is blended whole: a frame
+    // to compare with.
+    void setOpaqueMiddlesUnblended(bool unblended);
+
     // What the last frame cost the rasteriser.
     struct FrameCost {
         double pixels = 0;  // covered by all draws, overdraw counted
         int drawCalls = 0;
+        double blendedPixels = 0;  // of them, blended with what lay below
     };
     FrameCost lastFrameCost() const;
 

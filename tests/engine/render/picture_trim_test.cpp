@@ -48,6 +48,39 @@ TEST(PictureTrim, UsedTexelsKeepATexelMoreOnEachSide) {
     SDL_FreeSurface(other);
 }
 
+// The largest upright rectangle of fully opaque texels, within the used ones: a texel of less
+// alpha breaks it.
+TEST(PictureTrim, SolidTexelsAreTheLargestOpaqueRectangle) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Rect> opaque;
+        SDL_Point translucent;  // a texel of alpha 254 (off the picture: none)
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {"one block", {{3, 2, 6, 4}}, {-1, -1}, {3, 2, 6, 4}},
+        {"an L: its longer arm", {{1, 1, 2, 7}, {1, 6, 14, 2}}, {-1, -1}, {1, 6, 14, 2}},
+        {"a cross: its bar, the post shorter", {{6, 0, 3, 8}, {0, 3, 16, 2}}, {-1, -1}, {0, 3, 16, 2}},
+        {"a block split by a texel almost opaque", {{0, 0, 16, 8}}, {5, 6}, {0, 0, 16, 6}},
+        {"nothing opaque", {}, {-1, -1}, {}},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = pictureWith(16, 8, {});
+        for (const SDL_Rect& r : c.opaque) SDL_FillRect(s, &r, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+        if (c.translucent.x >= 0) {
+            SDL_Rect texel{c.translucent.x, c.translucent.y, 1, 1};
+            SDL_FillRect(s, &texel, SDL_MapRGBA(s->format, 200, 100, 50, 254));
+        }
+        EXPECT_EQ(solidTexels(s, usedTexels(s)), c.expected) << c.name;
+        SDL_FreeSurface(s);
+    }
+    SDL_Surface* block = pictureWith(16, 8, {});
+    const SDL_Rect all{0, 0, 16, 8};
+    SDL_FillRect(block, &all, SDL_MapRGBA(block->format, 1, 2, 3, 255));
+    EXPECT_EQ(solidTexels(block, {2, 1, 5, 3}), (PixelRect{2, 1, 5, 3})) << "within the given texels only";
+    SDL_FreeSurface(block);
+}
+
 // A sprite's quad over (0, 0)-(100, 100), its picture's top row at the top (v 0 at the top).
 void spriteQuad(Vertex q[6], bool flipX = false) {
     float u0 = flipX ? 1.f : 0.f, u1 = flipX ? 0.f : 1.f;

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -453,6 +454,87 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole
         if (std::string(step.name) == "a sprite under an opaque one moves") {
             EXPECT_EQ(cost.drawCalls, 1) << "the opaque one alone, over the part";
         }
+    }
+}
+
+// A picture of w x h texels in shaded colours: clear at its edge, then a ring of rising alpha,
+// fully opaque inside it.
+std::shared_ptr<Texture> pictureWithOpaqueMiddle(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const uint8_t ring[] = {0, 0, 60, 120, 180, 240};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t in = size_t(std::min({x, y, w - 1 - x, h - 1 - y}));
+            const uint8_t alpha = in < sizeof ring ? ring[in] : 255;
+            static_cast<Uint32*>(s->pixels)[y * w + x] =
+                SDL_MapRGBA(s->format, uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t((x * 7 + y * 13) % 256), alpha);
+        }
+    return std::make_shared<Texture>("opaque middle", s, false);
+}
+
+// A big picture blended at full alpha is drawn without blending where it shows its opaque
+// texels alone: turned, scaled, mirrored or on the pixel grid, the frame is the one blending it
+// whole gives, byte for byte, for fewer blended pixels. A part that changes within the opaque
+// middle is drawn from the picture alone.
+TEST_F(RendererTest, AnOpaqueMiddleIsDrawnUnblendedAndTheFrameStaysTheSame) {
+    auto wall = solidSprite(kBlue, 640, 960);
+    wall->setAnchorPoint(Vec2(0.f, 0.f));
+    auto under = solidSprite(kRed, 200, 40);  // shows through the ring
+    under->setPosition(320, 200);
+    auto moving = solidSprite(kGreen, 20, 20);
+    scene->addChild(wall);
+    scene->addChild(under);
+    scene->addChild(moving);
+    struct Case {
+        const char* name;
+        int texels, rows;
+        float scaleX, scaleY, rotation;
+    };
+    const Case cases[] = {
+        {"turned and enlarged", 100, 140, 6.f, 6.4f, 6.f},
+        {"turned back and shrunk", 200, 240, 2.8f, 2.8f, -3.f},
+        {"mirrored and turned", 120, 150, -5.f, 5.f, 5.f},
+        {"upright, a texel a pixel", 140, 180, 4.f, 4.f, 0.f},
+        {"upright, enlarged a quarter", 112, 176, 5.f, 5.f, 0.f},  // the middle's edge between pixel centres
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picture = Sprite::createWithTexture(pictureWithOpaqueMiddle(c.texels, c.rows));
+        picture->setPosition(320, 480);
+        picture->setScaleX(c.scaleX);
+        picture->setScaleY(c.scaleY);
+        picture->setRotation(c.rotation);
+        scene->addChild(picture, 1);
+        moving->setPosition(300, 500);
+        std::vector<uint8_t> spared, whole;
+        int w = 0, h = 0;
+        Renderer::FrameCost costs[2];
+        for (bool unblended : {true, false}) {
+            renderer->setOpaqueMiddlesUnblended(unblended);
+            renderer->invalidate();
+            renderer->drawFrame();
+            costs[unblended ? 0 : 1] = renderer->lastFrameCost();
+            ASSERT_TRUE(renderer->readPixels(unblended ? spared : whole, w, h));
+        }
+        EXPECT_TRUE(spared == whole);
+        EXPECT_NEAR(costs[0].pixels, costs[1].pixels, 1.0);
+        EXPECT_LT(costs[0].blendedPixels, costs[1].blendedPixels - 16 * 1024);
+        EXPECT_LE(costs[0].drawCalls, costs[1].drawCalls + 4) << "the middle and four bands around it, in place of one";
+
+        renderer->setOpaqueMiddlesUnblended(true);
+        renderer->invalidate();
+        renderer->drawFrame();
+        moving->setPosition(310, 490);  // under the middle
+        renderer->drawFrame();
+        EXPECT_EQ(renderer->lastFrameCost().drawCalls, 1) << "the picture's middle alone, over the part";
+        EXPECT_EQ(renderer->lastFrameCost().blendedPixels, 0);
+        ASSERT_TRUE(renderer->readPixels(spared, w, h));
+        renderer->setOpaqueMiddlesUnblended(false);
+        renderer->invalidate();
+        renderer->drawFrame();
+        ASSERT_TRUE(renderer->readPixels(whole, w, h));
+        EXPECT_TRUE(spared == whole);
+        picture->removeFromParent();
     }
 }
 
