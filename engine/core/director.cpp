@@ -181,6 +181,10 @@ void Director::step(float dt) {
     running.reset();
     outgoing.reset();
     releaseDeparted();
+    if (scenesEntered_ != scenesTrimmedFor_) {
+        scenesTrimmedFor_ = scenesEntered_;
+        returnFreedMemory();
+    }
     stageChanged_ = extended || fadingBefore || fade_ || scenesEntered_ != scenesBefore ||
                     scheduler_->callbacksRun() != callbacksBefore || actionManager_->stepsRun() != stepsBefore;
 }

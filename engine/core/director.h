@@ -113,6 +113,7 @@ private:
     double totalTime_ = 0.0;
     uint64_t frames_ = 0;
     uint64_t scenesEntered_ = 0;
+    uint64_t scenesTrimmedFor_ = 0;  // the heaps were last handed back after that screen's build
     bool stageChanged_ = true;
     bool animating_ = true;
     bool ending_ = false;
