@@ -130,6 +130,7 @@ FirstWindow showFirstWindow(int width, int height, bool fullscreen, const std::s
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // as the renderer asks for it (renderer.cpp)
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");  // as the renderer asks for it
     SDL_Renderer* renderer = SDL_CreateRenderer(shown.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) return shown;
     // The first screen is black: shown now, while everything else starts behind it.

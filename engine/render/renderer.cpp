@@ -259,7 +259,9 @@ struct Renderer::Impl {
     void drawAroundSolid(const FrameItem& item, const PixelRect& within, const PixelRect& solid, const PixelRect* part);
     void replay(const PixelRect* part);
     void flush(SDL_Texture* texture, BlendMode mode, bool exact);
+    void resyncTexturing();
     void show();
+    bool texturingUnsure = true;  // a picture was made since the last draw
 };
 
 bool Renderer::Impl::init(SDL_Window* w, bool owns) {
@@ -270,6 +272,11 @@ bool Renderer::Impl::init(SDL_Window* w, bool owns) {
     // Naming the driver turns SDL's batching off; the frame's draws are ours to order, so a
     // draw is handed to GL in one go with its neighbours rather than call by call.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // SDL's GL shader path compiles at once a program for every kind of picture it knows, video
+    // formats among them, and a GL driver without a GPU keeps each in this process: 9.5 MiB for
+    // the two the game uses. The fixed-function path draws the same pixels for the same work
+    // (but see resyncTexturing).
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     renderer = SDL_GetRenderer(window);  // the one that drew the window's first frame
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
@@ -362,6 +369,7 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, Upload& uploa
     SDL_Surface* pixels = texture->surface();
     if (!pixels) return nullptr;
     SDL_Texture* device = SDL_CreateTextureFromSurface(renderer, pixels);
+    texturingUnsure = true;
     if (!device) {
         log::error("render", "cannot upload %s: %s", texture->key().c_str(), SDL_GetError());
         return nullptr;
@@ -645,6 +653,17 @@ void Renderer::Impl::releaseUndrawn() {
         if (texture->device && texture->releaseDevice) texture->releaseDevice(texture->device);
 }
 
+// SDL's fixed-function GL path turns texturing off behind its own back when it makes a picture
+// or changes its filter, while it still believes texturing on: the next picture would draw as
+// flat white. A draw without a picture, of nothing, makes it turn texturing off knowingly, so the
+// next picture turns it on again.
+void Renderer::Impl::resyncTexturing() {
+    texturingUnsure = false;
+    const SDL_Vertex nothing[3] = {};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, nothing, 3, nullptr, 0);
+}
+
 void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode, bool exact) {
     if (batch.empty()) return;
     if (texture) {
@@ -656,6 +675,7 @@ void Renderer::Impl::flush(SDL_Texture* texture, BlendMode mode, bool exact) {
         if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != filter) {
             SDL_RenderFlush(renderer);
             SDL_SetTextureScaleMode(texture, filter);
+            resyncTexturing();
         }
     } else {
         SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(mode));
@@ -699,6 +719,7 @@ void Renderer::Impl::replay(const PixelRect* part) {
         i = 1;
     }
     if (frameRect.w > 0 && frameRect.h > 0) SDL_RenderSetViewport(renderer, &frameRect);  // kept for the readback too
+    if (texturingUnsure) resyncTexturing();  // pictures were made since the last draw
     if (part) {
         const SDL_Rect clip{part->x, part->y, part->width, part->height};
         SDL_RenderSetClipRect(renderer, &clip);
