@@ -6,13 +6,16 @@
 # costs), and the sprite benchmark at 500 sprites — then printed as Markdown tables.
 #
 #   tools/perf_figures.sh BEFORE_BUILD AFTER_BUILD [OUT_DIR]
-#   PERF_FLOW=SCRIPT tools/perf_figures.sh …     another flow (one both builds can play)
+#   PERF_FLOW=SCRIPT tools/perf_figures.sh …     another flow (one both builds can play), with
+#                                                the arguments of its first line ("#! ...")
 #
 # A build is a folder holding game/pellavine, bench/sprites_bench and runtime-assets/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 before=$(cd "$1" && pwd) after=$(cd "$2" && pwd) out=${3:-$(mktemp -d)}
 flow=${PERF_FLOW:-$root/tests/scripts/e2e_launch_to_level1_and_back.pvs}
+# The flow's own arguments, from its first line ("#! --host-mode normal"), as its test runs it.
+read -r -a flow_args <<< "$(sed -n '1s/^#! *//p' "$flow")"
 mkdir -p "$out"
 echo "wait 1" > "$out/short.pvs"
 echo "wait 20" > "$out/menu-idle.pvs"
@@ -45,14 +48,14 @@ for cpus in all 0,1; do
   tag=${cpus/,/-}
   uptime > "$out/load-$tag.txt"
   for v in before after; do
-    game $v $cpus window --host-mode normal --frame 640x960 --script "$flow" --stats "$out/win-$tag-$v.json"
+    game $v $cpus window "${flow_args[@]}" --frame 640x960 --script "$flow" --stats "$out/win-$tag-$v.json"
   done
   for v in before after; do
     game $v $cpus window --host-mode no-ads --frame 640x960 --start MainMenu --script "$out/menu-idle.pvs" \
       --stats "$out/menu-$tag-$v.json"
   done
   for v in before after; do
-    game $v $cpus headless --headless --draw --host-mode normal --script "$flow" --stats "$out/draw-$tag-$v.json"
+    game $v $cpus headless --headless --draw "${flow_args[@]}" --script "$flow" --stats "$out/draw-$tag-$v.json"
   done
   for i in $(seq 10); do
     for v in before after; do
