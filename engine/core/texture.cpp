@@ -36,7 +36,8 @@ DecodedPixels keepUsedTexels(SDL_Surface* picture) {
     DecodedPixels decoded{nullptr, everyPixelOpaque(picture), whole, whole, whole};
     if (!decoded.opaque) {
         decoded.used = usedTexels(picture);
-        decoded.solid = solidTexels(picture, decoded.used);
+        decoded.solid = plainTexels(picture, decoded.used, 255);
+        decoded.clear = plainTexels(picture, decoded.used, 0);
     }
     decoded.kept = texelsToKeep(decoded.used, picture->w, picture->h);
     decoded.surface = keepTexels(picture, decoded.kept);
@@ -56,6 +57,7 @@ Texture::Texture(std::string key, SDL_Surface* surface, bool placeholder, PixelS
         used_ = decoded.used;
         kept_ = decoded.kept;
         solid_ = decoded.solid;
+        clear_ = decoded.clear;
     }
 }
 
@@ -83,6 +85,7 @@ void Texture::takePending() const {
     used_ = decoded.used;
     kept_ = decoded.kept;
     solid_ = decoded.solid;
+    clear_ = decoded.clear;
 }
 
 bool Texture::isPlaceholder() const {
@@ -110,6 +113,11 @@ PixelRect Texture::keptRect() const {
 PixelRect Texture::solidRect() const {
     takePending();
     return solid_;
+}
+
+PixelRect Texture::clearRect() const {
+    takePending();
+    return clear_;
 }
 
 SDL_Surface* Texture::surface() const {

@@ -58,6 +58,9 @@ public:
     // Its largest rectangle of fully opaque texels (used_texels.h): all of them for an opaque
     // picture, none for one without such texels.
     PixelRect solidRect() const;
+    // Its largest rectangle of fully transparent texels among those it uses (a hole in a
+    // ring of hair): none for an opaque picture.
+    PixelRect clearRect() const;
     // The texels whose pixels it keeps (used_texels.h): the whole picture, or its used ones.
     PixelRect keptRect() const;
     // The decoded pixels of keptRect(), made again from the source if they were freed; null if
@@ -80,7 +83,7 @@ private:
     int width_ = 0, height_ = 0;
     mutable bool placeholder_ = false;
     mutable bool opaque_ = false;
-    mutable PixelRect used_, kept_, solid_;
+    mutable PixelRect used_, kept_, solid_, clear_;
 };
 
 class TextureCache {

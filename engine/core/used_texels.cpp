@@ -42,7 +42,7 @@ PixelRect usedTexels(const SDL_Surface* picture) {
 
 // Row by row, the run of opaque texels above each column makes a histogram whose largest
 // rectangle ends on that row; a stack of rising bars finds it in one pass.
-PixelRect solidTexels(const SDL_Surface* picture, const PixelRect& used) {
+PixelRect plainTexels(const SDL_Surface* picture, const PixelRect& used, uint8_t alpha) {
     if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32) return {};
     const PixelRect area = used.intersect({0, 0, picture->w, picture->h});
     if (area.empty()) return {};
@@ -51,7 +51,7 @@ PixelRect solidTexels(const SDL_Surface* picture, const PixelRect& used) {
     PixelRect best;
     for (int y = area.y; y < area.y + area.height; ++y) {
         const auto* row = static_cast<const uint8_t*>(picture->pixels) + size_t(y) * size_t(picture->pitch);
-        for (int x = 0; x < area.width; ++x) heights[size_t(x)] = row[size_t(area.x + x) * 4 + 3] == 255 ? heights[size_t(x)] + 1 : 0;
+        for (int x = 0; x < area.width; ++x) heights[size_t(x)] = row[size_t(area.x + x) * 4 + 3] == alpha ? heights[size_t(x)] + 1 : 0;
         rising.clear();
         for (int x = 0; x <= area.width; ++x) {
             while (!rising.empty() && heights[size_t(rising.back())] >= heights[size_t(x)]) {

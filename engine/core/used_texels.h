@@ -19,10 +19,11 @@ namespace eng {
 // side (within the picture); the whole picture for other formats; empty when all are clear.
 PixelRect usedTexels(const SDL_Surface* picture);
 
-// The largest rectangle of fully opaque texels of an RGBA picture that lies within `used`;
-// empty for other formats, or when no texel is opaque. Inside it a picture drawn at full
-// alpha covers what lies below, and blending it there would only give its own colour.
-PixelRect solidTexels(const SDL_Surface* picture, const PixelRect& used);
+// The largest rectangle of texels of that alpha of an RGBA picture that lies within `used`;
+// empty for other formats, or when there is no such texel. Inside one of fully opaque texels
+// a picture drawn at full alpha covers what lies below, and blending it there would only give
+// its own colour; inside one of clear texels it leaves what lies below as it was.
+PixelRect plainTexels(const SDL_Surface* picture, const PixelRect& used, uint8_t alpha);
 
 // The texels a width x height picture keeps, given its used texels: the whole picture unless
 // that saves an eighth of it or more (a copy that saves less is not worth cutting every other

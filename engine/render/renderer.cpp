@@ -59,7 +59,7 @@ enum class BlendMode { Opaque, Blend, Add };
 struct Upload {
     uint64_t number = 0;
     PixelRect used, kept;
-    PixelRect solid{};  // its fully opaque texels, in the copy's texels
+    PixelRect solid{}, clear{};  // its fully opaque and fully transparent texels, in the copy's texels
     bool cut = false;  // kept is not the whole picture
     float scaleU = 1.f, offsetU = 0.f, scaleV = 1.f, offsetV = 0.f;
 
@@ -75,8 +75,12 @@ Upload uploadOf(uint64_t number, const Texture& texture) {
     Upload upload{number, texture.usedRect(), texture.keptRect()};
     const int width = texture.width(), height = texture.height();
     upload.cut = upload.kept != PixelRect{0, 0, width, height} && !upload.kept.empty();
-    const PixelRect solid = texture.solidRect().intersect(upload.kept);
-    if (!solid.empty()) upload.solid = {solid.x - upload.kept.x, solid.y - upload.kept.y, solid.width, solid.height};
+    auto inCopy = [&](const PixelRect& texels) {
+        const PixelRect within = texels.intersect(upload.kept);
+        return within.empty() ? PixelRect{} : PixelRect{within.x - upload.kept.x, within.y - upload.kept.y, within.width, within.height};
+    };
+    upload.solid = inCopy(texture.solidRect());
+    upload.clear = inCopy(texture.clearRect());
     if (upload.cut) {
         upload.scaleU = float(width) / float(upload.kept.width);
         upload.offsetU = float(upload.kept.x) / float(upload.kept.width);
@@ -102,7 +106,8 @@ struct FrameItem {
     BlendMode mode = BlendMode::Blend;
     SDL_Color fill{0, 0, 0, 255};
     bool exact = false;             // its texels lie on the pixels: drawn without filtering
-    PixelRect solid{};              // blended, the pixels where it shows only fully opaque texels
+    PixelRect solid{};              // blended, the pixels where it shows only fully opaque texels,
+    PixelRect clear{};              // and those where it shows only clear ones
     uint32_t first = 0, count = 0;  // geometry: its vertices in the frame's pool
     double area = 0;                // pixels covered
 };
@@ -221,6 +226,7 @@ struct Renderer::Impl {
     bool unshownWhole = false;
     std::vector<PixelRect> unshown;
     std::vector<SDL_Vertex> batch;
+    std::vector<PixelRect> pieces;  // of a picture drawn around its plain texels
     std::vector<Vertex> clipped;  // a draw's triangles cut to its picture's copy
     bool touchShown = false;
     bool overlayShown = true;
@@ -256,7 +262,8 @@ struct Renderer::Impl {
     void releaseUndrawn();
     void buildFrame();
     bool coversPart(const FrameItem& item, const PixelRect& part) const;
-    void drawAroundSolid(const FrameItem& item, const PixelRect& within, const PixelRect& solid, const PixelRect* part);
+    void drawAroundPlain(const FrameItem& item, const PixelRect& within, const PixelRect& solid, const PixelRect& clear,
+                         const PixelRect* part);
     void replay(const PixelRect* part);
     void flush(SDL_Texture* texture, BlendMode mode, bool exact);
     void resyncTexturing();
@@ -502,10 +509,13 @@ bool Renderer::Impl::addTriangles(std::span<const Vertex> source, SDL_Texture* t
     int texels = 0, rows = 0;
     const bool quad = texture && item.count == 6 && SDL_QueryTexture(texture, nullptr, nullptr, &texels, &rows) == 0;
     item.exact = quad && texelsOnPixels(in, texels, rows);
-    // At full alpha the opaque texels cover what lies below; modulated colours keep their alpha.
-    if (quad && mode == BlendMode::Blend && !upload.solid.empty() &&
-        std::all_of(in, in + 6, [](const SDL_Vertex& v) { return v.color.a == 255; }))
-        item.solid = pixelsReadingOnly(in, texels, rows, upload.solid).intersect({0, 0, frameWidth, frameHeight});
+    // At full alpha the opaque texels cover what lies below, and the clear ones leave it as it
+    // was; modulated colours keep their alpha.
+    if (quad && mode == BlendMode::Blend && std::all_of(in, in + 6, [](const SDL_Vertex& v) { return v.color.a == 255; })) {
+        const PixelRect frame{0, 0, frameWidth, frameHeight};
+        if (!upload.solid.empty()) item.solid = pixelsReadingOnly(in, texels, rows, upload.solid).intersect(frame);
+        if (!upload.clear.empty()) item.clear = pixelsReadingOnly(in, texels, rows, upload.clear).intersect(frame);
+    }
     // A pixel more on each side than the corners reach: the rasteriser snaps them.
     int x0 = int(std::floor(r.minX)) - 1, y0 = int(std::floor(r.minY)) - 1;
     int x1 = int(std::ceil(r.maxX)) + 1, y1 = int(std::ceil(r.maxY)) + 1;
@@ -734,13 +744,14 @@ void Renderer::Impl::replay(const PixelRect* part) {
         const PixelRect within = part ? bounds.intersect(*part) : bounds;
         const double pixels = part ? std::min(item.area, double(within.area())) : item.area;
         cost.pixels += pixels;
-        const PixelRect solid = item.solid.intersect(within);
-        const bool solidOnly = !solid.empty() && solid == within;  // one draw, as before, unblended
-        if (opaqueMiddlesUnblended &&
-            (solidOnly || (solid.area() >= kMinSolidPixels && double(solid.area()) >= kMinSolidShare * pixels))) {
+        const PixelRect solid = item.solid.intersect(within), hole = item.clear.intersect(within);
+        const long long spared = solid.area() + hole.area();
+        const bool plainOnly = solid == within || hole == within;  // one draw, unblended, or none
+        if (opaqueMiddlesUnblended && spared > 0 &&
+            (plainOnly || (spared >= kMinSolidPixels && double(spared) >= kMinSolidShare * pixels))) {
             flush(current, currentMode, currentExact);
-            drawAroundSolid(item, within, solid, part);
-            cost.blendedPixels += std::max(0.0, pixels - double(solid.area()));
+            drawAroundPlain(item, within, solid, hole, part);
+            cost.blendedPixels += std::max(0.0, pixels - double(spared));
             continue;
         }
         if (item.mode != BlendMode::Opaque && item.kind != FrameItem::Kind::Clear) cost.blendedPixels += pixels;
@@ -766,26 +777,46 @@ void Renderer::Impl::replay(const PixelRect* part) {
     if (part) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-// A blended picture whose pixels show only its opaque texels within `solid`: the same quad,
-// so the same pixels and the same samples, is drawn there without blending and blended in the
-// bands around it (of `within`, where it may reach), each cut to its piece by the clip
-// rectangle. Blending a source of full alpha gives the source: the frame comes out the same.
-void Renderer::Impl::drawAroundSolid(const FrameItem& item, const PixelRect& within, const PixelRect& solid,
-                                     const PixelRect* part) {
+namespace {
+
+// What is left of `from` without `cut`: the bands above and below it, and beside it.
+void cutOut(const PixelRect& from, const PixelRect& cut, std::vector<PixelRect>& out) {
+    const PixelRect inner = from.intersect(cut);
+    if (inner.empty()) {
+        if (!from.empty()) out.push_back(from);
+        return;
+    }
+    const int innerRight = inner.x + inner.width, innerBottom = inner.y + inner.height;
+    const PixelRect bands[4] = {{from.x, from.y, from.width, inner.y - from.y},
+                                {from.x, innerBottom, from.width, from.y + from.height - innerBottom},
+                                {from.x, inner.y, inner.x - from.x, inner.height},
+                                {innerRight, inner.y, from.x + from.width - innerRight, inner.height}};
+    for (const PixelRect& band : bands)
+        if (!band.empty()) out.push_back(band);
+}
+
+}  // namespace
+
+// A blended picture at full alpha whose pixels show only its opaque texels within `solid` and
+// only clear ones within `clear`: the same quad, so the same pixels and the same samples, is
+// drawn within `solid` without blending, left out within `clear`, and blended in the pieces
+// of `within` (where it may reach) around them, each cut to its piece by the clip rectangle.
+// Blending a source of full alpha gives the source, one of none leaves the pixel as it was:
+// the frame comes out the same.
+void Renderer::Impl::drawAroundPlain(const FrameItem& item, const PixelRect& within, const PixelRect& solid,
+                                     const PixelRect& clear, const PixelRect* part) {
     auto drawIn = [&](const PixelRect& piece, BlendMode mode) {
-        if (piece.empty()) return;
         const SDL_Rect clip{piece.x, piece.y, piece.width, piece.height};
         SDL_RenderSetClipRect(renderer, &clip);
         batch.assign(vertices.begin() + item.first, vertices.begin() + item.first + item.count);
         flush(item.texture, mode, item.exact);
     };
-    const int solidRight = solid.x + solid.width, solidBottom = solid.y + solid.height;
-    const int right = within.x + within.width, bottom = within.y + within.height;
-    drawIn(solid, BlendMode::Opaque);
-    drawIn({within.x, within.y, within.width, solid.y - within.y}, item.mode);
-    drawIn({within.x, solidBottom, within.width, bottom - solidBottom}, item.mode);
-    drawIn({within.x, solid.y, solid.x - within.x, solid.height}, item.mode);
-    drawIn({solidRight, solid.y, right - solidRight, solid.height}, item.mode);
+    if (!solid.empty()) drawIn(solid, BlendMode::Opaque);
+    pieces.clear();
+    cutOut(within, solid, pieces);
+    const size_t aroundSolid = pieces.size();
+    for (size_t k = 0; k < aroundSolid; ++k) cutOut(pieces[k], clear, pieces);
+    for (size_t k = aroundSolid; k < pieces.size(); ++k) drawIn(pieces[k], item.mode);
     if (part) {
         const SDL_Rect clip{part->x, part->y, part->width, part->height};
         SDL_RenderSetClipRect(renderer, &clip);

@@ -71,13 +71,16 @@ TEST(PictureTrim, SolidTexelsAreTheLargestOpaqueRectangle) {
             SDL_Rect texel{c.translucent.x, c.translucent.y, 1, 1};
             SDL_FillRect(s, &texel, SDL_MapRGBA(s->format, 200, 100, 50, 254));
         }
-        EXPECT_EQ(solidTexels(s, usedTexels(s)), c.expected) << c.name;
+        EXPECT_EQ(plainTexels(s, usedTexels(s), 255), c.expected) << c.name;
         SDL_FreeSurface(s);
     }
     SDL_Surface* block = pictureWith(16, 8, {});
     const SDL_Rect all{0, 0, 16, 8};
     SDL_FillRect(block, &all, SDL_MapRGBA(block->format, 1, 2, 3, 255));
-    EXPECT_EQ(solidTexels(block, {2, 1, 5, 3}), (PixelRect{2, 1, 5, 3})) << "within the given texels only";
+    EXPECT_EQ(plainTexels(block, {2, 1, 5, 3}, 255), (PixelRect{2, 1, 5, 3})) << "within the given texels only";
+    const SDL_Rect hole{4, 2, 6, 3};
+    SDL_FillRect(block, &hole, SDL_MapRGBA(block->format, 1, 2, 3, 0));
+    EXPECT_EQ(plainTexels(block, usedTexels(block), 0), (PixelRect{4, 2, 6, 3})) << "the hole, of clear texels";
     SDL_FreeSurface(block);
 }
 

@@ -458,14 +458,15 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole
 }
 
 // A picture of w x h texels in shaded colours: clear at its edge, then a ring of rising alpha,
-// fully opaque inside it.
-std::shared_ptr<Texture> pictureWithOpaqueMiddle(int w, int h) {
+// fully opaque inside it but for a clear hole in its upper part, when asked for.
+std::shared_ptr<Texture> pictureWithOpaqueMiddle(int w, int h, bool hole) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     const uint8_t ring[] = {0, 0, 60, 120, 180, 240};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const size_t in = size_t(std::min({x, y, w - 1 - x, h - 1 - y}));
-            const uint8_t alpha = in < sizeof ring ? ring[in] : 255;
+            const bool inHole = hole && x >= w / 4 && x < w - w / 4 && y >= h / 8 && y < h / 3;
+            const uint8_t alpha = in < sizeof ring ? ring[in] : inHole ? 0 : 255;
             static_cast<Uint32*>(s->pixels)[y * w + x] =
                 SDL_MapRGBA(s->format, uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t((x * 7 + y * 13) % 256), alpha);
         }
@@ -489,6 +490,7 @@ TEST_F(RendererTest, AnOpaqueMiddleIsDrawnUnblendedAndTheFrameStaysTheSame) {
         const char* name;
         int texels, rows;
         float scaleX, scaleY, rotation;
+        bool hole = false;
     };
     const Case cases[] = {
         {"turned and enlarged", 100, 140, 6.f, 6.4f, 6.f},
@@ -496,10 +498,11 @@ TEST_F(RendererTest, AnOpaqueMiddleIsDrawnUnblendedAndTheFrameStaysTheSame) {
         {"mirrored and turned", 120, 150, -5.f, 5.f, 5.f},
         {"upright, a texel a pixel", 140, 180, 4.f, 4.f, 0.f},
         {"upright, enlarged a quarter", 112, 176, 5.f, 5.f, 0.f},  // the middle's edge between pixel centres
+        {"with a hole, turned", 120, 176, 5.f, 5.f, 4.f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto picture = Sprite::createWithTexture(pictureWithOpaqueMiddle(c.texels, c.rows));
+        auto picture = Sprite::createWithTexture(pictureWithOpaqueMiddle(c.texels, c.rows, c.hole));
         picture->setPosition(320, 480);
         picture->setScaleX(c.scaleX);
         picture->setScaleY(c.scaleY);
@@ -519,7 +522,8 @@ TEST_F(RendererTest, AnOpaqueMiddleIsDrawnUnblendedAndTheFrameStaysTheSame) {
         EXPECT_TRUE(spared == whole);
         EXPECT_NEAR(costs[0].pixels, costs[1].pixels, 1.0);
         EXPECT_LT(costs[0].blendedPixels, costs[1].blendedPixels - 16 * 1024);
-        EXPECT_LE(costs[0].drawCalls, costs[1].drawCalls + 4) << "the middle and four bands around it, in place of one";
+        EXPECT_LE(costs[0].drawCalls, costs[1].drawCalls + (c.hole ? 7 : 4))
+            << "the middle and the pieces around it (and the hole), in place of one";
 
         renderer->setOpaqueMiddlesUnblended(true);
         renderer->invalidate();
