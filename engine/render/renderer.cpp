@@ -45,11 +45,15 @@ namespace {
 // more than that is not started): about a millisecond's copying into the GL driver.
 constexpr double kIncomingUploadBytesPerFrame = 4 << 20;
 
-// A blended picture is drawn in pieces, its opaque middle without blending, when that middle
-// spares this many blended pixels and a good share of the draw's: each piece is a draw of its
-// own, and the rasteriser sets up the quad's triangles again for each.
-constexpr long long kMinSolidPixels = 16 * 1024;
-constexpr double kMinSolidShare = 0.25;
+// A blended picture is drawn in pieces, its opaque middle without blending and its clear hole
+// left out, when each spares this many blended pixels and a good share of the draw's: each
+// piece is a draw of its own, and the rasteriser sets up the quad's triangles again for each.
+constexpr long long kMinPlainPixels = 16 * 1024;
+constexpr double kMinPlainShare = 0.25;
+
+bool worthPieces(const PixelRect& plain, double pixels) {
+    return plain.area() >= kMinPlainPixels && double(plain.area()) >= kMinPlainShare * pixels;
+}
 
 enum class BlendMode { Opaque, Blend, Add };
 
@@ -744,14 +748,17 @@ void Renderer::Impl::replay(const PixelRect* part) {
         const PixelRect within = part ? bounds.intersect(*part) : bounds;
         const double pixels = part ? std::min(item.area, double(within.area())) : item.area;
         cost.pixels += pixels;
-        const PixelRect solid = item.solid.intersect(within), hole = item.clear.intersect(within);
-        const long long spared = solid.area() + hole.area();
-        const bool plainOnly = solid == within || hole == within;  // one draw, unblended, or none
-        if (opaqueMiddlesUnblended && spared > 0 &&
-            (plainOnly || (spared >= kMinSolidPixels && double(spared) >= kMinSolidShare * pixels))) {
+        PixelRect solid = item.solid.intersect(within), hole = item.clear.intersect(within);
+        // Drawn unblended in one draw, or not at all.
+        const bool plainOnly = (!solid.empty() && solid == within) || (!hole.empty() && hole == within);
+        if (!plainOnly) {
+            if (!worthPieces(solid, pixels)) solid = {};
+            if (!worthPieces(hole, pixels)) hole = {};
+        }
+        if (opaqueMiddlesUnblended && (!solid.empty() || !hole.empty())) {
             flush(current, currentMode, currentExact);
             drawAroundPlain(item, within, solid, hole, part);
-            cost.blendedPixels += std::max(0.0, pixels - double(spared));
+            cost.blendedPixels += std::max(0.0, pixels - double(solid.area() + hole.area()));
             continue;
         }
         if (item.mode != BlendMode::Opaque && item.kind != FrameItem::Kind::Clear) cost.blendedPixels += pixels;

@@ -458,14 +458,15 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheSameAsDrawnWhole
 }
 
 // A picture of w x h texels in shaded colours: clear at its edge, then a ring of rising alpha,
-// fully opaque inside it but for a clear hole in its upper part, when asked for.
+// fully opaque inside it; or, when asked for, a narrow opaque ring around a clear hole (the
+// hair around a face).
 std::shared_ptr<Texture> pictureWithOpaqueMiddle(int w, int h, bool hole) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     const uint8_t ring[] = {0, 0, 60, 120, 180, 240};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const size_t in = size_t(std::min({x, y, w - 1 - x, h - 1 - y}));
-            const bool inHole = hole && x >= w / 4 && x < w - w / 4 && y >= h / 8 && y < h / 3;
+            const bool inHole = hole && in >= 12;
             const uint8_t alpha = in < sizeof ring ? ring[in] : inHole ? 0 : 255;
             static_cast<Uint32*>(s->pixels)[y * w + x] =
                 SDL_MapRGBA(s->format, uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t((x * 7 + y * 13) % 256), alpha);
@@ -474,9 +475,10 @@ std::shared_ptr<Texture> pictureWithOpaqueMiddle(int w, int h, bool hole) {
 }
 
 // A big picture blended at full alpha is drawn without blending where it shows its opaque
-// texels alone: turned, scaled, mirrored or on the pixel grid, the frame is the one blending it
-// whole gives, byte for byte, for fewer blended pixels. A part that changes within the opaque
-// middle is drawn from the picture alone.
+// texels alone, and not at all where it shows clear ones alone: turned, scaled, mirrored or on
+// the pixel grid, the frame is the one blending it whole gives, byte for byte, for fewer
+// blended pixels. A part that changes within the opaque middle is drawn from the picture
+// alone; one within the hole, without it.
 TEST_F(RendererTest, AnOpaqueMiddleIsDrawnUnblendedAndTheFrameStaysTheSame) {
     auto wall = solidSprite(kBlue, 640, 960);
     wall->setAnchorPoint(Vec2(0.f, 0.f));
@@ -498,7 +500,7 @@ TEST_F(RendererTest, AnOpaqueMiddleIsDrawnUnblendedAndTheFrameStaysTheSame) {
         {"mirrored and turned", 120, 150, -5.f, 5.f, 5.f},
         {"upright, a texel a pixel", 140, 180, 4.f, 4.f, 0.f},
         {"upright, enlarged a quarter", 112, 176, 5.f, 5.f, 0.f},  // the middle's edge between pixel centres
-        {"with a hole, turned", 120, 176, 5.f, 5.f, 4.f, true},
+        {"a ring around a hole, turned", 128, 190, 5.f, 5.f, 3.f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -530,7 +532,8 @@ TEST_F(RendererTest, AnOpaqueMiddleIsDrawnUnblendedAndTheFrameStaysTheSame) {
         renderer->drawFrame();
         moving->setPosition(310, 490);  // under the middle
         renderer->drawFrame();
-        EXPECT_EQ(renderer->lastFrameCost().drawCalls, 1) << "the picture's middle alone, over the part";
+        EXPECT_EQ(renderer->lastFrameCost().drawCalls, c.hole ? 2 : 1)
+            << "over the part, the picture's middle alone; in its hole, what lies below without it";
         EXPECT_EQ(renderer->lastFrameCost().blendedPixels, 0);
         ASSERT_TRUE(renderer->readPixels(spared, w, h));
         renderer->setOpaqueMiddlesUnblended(false);
