@@ -46,13 +46,15 @@ namespace {
 constexpr double kIncomingUploadBytesPerFrame = 4 << 20;
 
 // A blended picture is drawn in pieces, its opaque middle without blending and its clear hole
-// left out, when each spares this many blended pixels and a good share of the draw's: each
-// piece is a draw of its own, and the rasteriser sets up the quad's triangles again for each.
-constexpr long long kMinPlainPixels = 16 * 1024;
+// left out, when each spares a twentieth of the frame's pixels (30 K of a 640 x 960 frame) and
+// a good share of the draw's: each piece is a draw of its own, and the rasteriser sets up the
+// quad's triangles again for each. At 20 K pixels the pieces cost the main menu about what
+// they spared.
+constexpr double kMinPlainFrameShare = 1.0 / 20.0;
 constexpr double kMinPlainShare = 0.25;
 
-bool worthPieces(const PixelRect& plain, double pixels) {
-    return plain.area() >= kMinPlainPixels && double(plain.area()) >= kMinPlainShare * pixels;
+bool worthPieces(const PixelRect& plain, double pixels, double framePixels) {
+    return double(plain.area()) >= kMinPlainFrameShare * framePixels && double(plain.area()) >= kMinPlainShare * pixels;
 }
 
 enum class BlendMode { Opaque, Blend, Add };
@@ -752,8 +754,9 @@ void Renderer::Impl::replay(const PixelRect* part) {
         // Drawn unblended in one draw, or not at all.
         const bool plainOnly = (!solid.empty() && solid == within) || (!hole.empty() && hole == within);
         if (!plainOnly) {
-            if (!worthPieces(solid, pixels)) solid = {};
-            if (!worthPieces(hole, pixels)) hole = {};
+            const double framePixels = double(frameWidth) * frameHeight;
+            if (!worthPieces(solid, pixels, framePixels)) solid = {};
+            if (!worthPieces(hole, pixels, framePixels)) hole = {};
         }
         if (opaqueMiddlesUnblended && (!solid.empty() || !hole.empty())) {
             flush(current, currentMode, currentExact);
