@@ -27,6 +27,7 @@ struct DecodedPixels {
     PixelRect used, kept;  // of the picture's texels (used_texels.h); the surface holds the kept ones
     PixelRect solid{};     // its largest rectangle of fully opaque texels
     PixelRect clear{};     // and of fully transparent ones among those it uses
+    bool plainFound = false;  // solid and clear are known
 };
 
 class PendingPixels {

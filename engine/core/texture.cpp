@@ -29,15 +29,19 @@ bool everyPixelOpaque(const SDL_Surface* s) {
     return true;
 }
 
-// Only a picture that is not opaque has texels to find and to leave out.
-DecodedPixels keepUsedTexels(SDL_Surface* picture) {
+// Only a picture that is not opaque has texels to find and to leave out. Its plain rectangles
+// are found here when asked (on a decoding worker); else at its first upload.
+DecodedPixels keepUsedTexels(SDL_Surface* picture, bool findPlain) {
     if (!picture) return {};
     const PixelRect whole{0, 0, picture->w, picture->h};
     DecodedPixels decoded{nullptr, everyPixelOpaque(picture), whole, whole, whole};
+    decoded.plainFound = decoded.opaque || findPlain;
     if (!decoded.opaque) {
         decoded.used = usedTexels(picture);
-        decoded.solid = plainTexels(picture, decoded.used, 255);
-        decoded.clear = plainTexels(picture, decoded.used, 0);
+        if (findPlain) {
+            decoded.solid = plainTexels(picture, decoded.used, 255);
+            decoded.clear = plainTexels(picture, decoded.used, 0);
+        }
     }
     decoded.kept = texelsToKeep(decoded.used, picture->w, picture->h);
     decoded.surface = keepTexels(picture, decoded.kept);
@@ -51,13 +55,16 @@ Texture::Texture(std::string key, SDL_Surface* surface, bool placeholder, PixelS
     if (surface) {
         width_ = surface->w;
         height_ = surface->h;
-        DecodedPixels decoded = keepUsedTexels(surface);
+        // Decoded on the main thread: most such pictures (thumbnails, pictures a step may set)
+        // wait hidden, and a scan for plain texels now would cost the screen's build.
+        DecodedPixels decoded = keepUsedTexels(surface, false);
         surface_ = decoded.surface;
         opaque_ = decoded.opaque;
         used_ = decoded.used;
         kept_ = decoded.kept;
         solid_ = decoded.solid;
         clear_ = decoded.clear;
+        plainFound_ = decoded.plainFound;
     }
 }
 
@@ -77,7 +84,7 @@ void Texture::takePending() const {
         log::error("texture", "missing image %s", key_.c_str());
         const int w = width_, h = height_;
         source_ = [w, h] { return checkerSurface(w, h); };
-        decoded = {source_(), true, {0, 0, w, h}, {0, 0, w, h}, {0, 0, w, h}};
+        decoded = {source_(), true, {0, 0, w, h}, {0, 0, w, h}, {0, 0, w, h}, {}, true};
         placeholder_ = true;
     }
     surface_ = decoded.surface;
@@ -86,6 +93,19 @@ void Texture::takePending() const {
     kept_ = decoded.kept;
     solid_ = decoded.solid;
     clear_ = decoded.clear;
+    plainFound_ = decoded.plainFound;
+}
+
+// The plain rectangles of a picture decoded on the main thread, from the texels it keeps, once.
+// With its pixels already freed it has none: drawn blended whole, the same pixels.
+void Texture::findPlainTexels() const {
+    if (plainFound_) return;
+    plainFound_ = true;
+    if (!surface_) return;
+    const PixelRect used{used_.x - kept_.x, used_.y - kept_.y, used_.width, used_.height};
+    auto inPicture = [&](const PixelRect& r) { return r.empty() ? r : PixelRect{r.x + kept_.x, r.y + kept_.y, r.width, r.height}; };
+    solid_ = inPicture(plainTexels(surface_, used, 255));
+    clear_ = inPicture(plainTexels(surface_, used, 0));
 }
 
 bool Texture::isPlaceholder() const {
@@ -112,11 +132,13 @@ PixelRect Texture::keptRect() const {
 
 PixelRect Texture::solidRect() const {
     takePending();
+    findPlainTexels();
     return solid_;
 }
 
 PixelRect Texture::clearRect() const {
     takePending();
+    findPlainTexels();
     return clear_;
 }
 
@@ -188,7 +210,7 @@ DecodedPixels decodeUsedTexels(const std::string& path, int width, int height) {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
-    return keepUsedTexels(surface);
+    return keepUsedTexels(surface, true);
 }
 
 SDL_Surface* checkerSurface(int width, int height) {

@@ -56,7 +56,8 @@ public:
     // for an opaque picture, none for a clear one.
     PixelRect usedRect() const;
     // Its largest rectangle of fully opaque texels (used_texels.h): all of them for an opaque
-    // picture, none for one without such texels.
+    // picture, none for one without such texels. Of a picture decoded on the main thread it is
+    // found when first asked for (by its upload), from the pixels it still holds.
     PixelRect solidRect() const;
     // Its largest rectangle of fully transparent texels among those it uses (a hole in a
     // ring of hair): none for an opaque picture.
@@ -75,6 +76,7 @@ public:
 
 private:
     void takePending() const;
+    void findPlainTexels() const;
 
     std::string key_;
     mutable SDL_Surface* surface_ = nullptr;
@@ -84,6 +86,7 @@ private:
     mutable bool placeholder_ = false;
     mutable bool opaque_ = false;
     mutable PixelRect used_, kept_, solid_, clear_;
+    mutable bool plainFound_ = false;
 };
 
 class TextureCache {

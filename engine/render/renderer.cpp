@@ -241,6 +241,7 @@ struct Renderer::Impl {
     uint64_t scenesSeen = 0;      // the last screen a frame has met
     uint8_t dim = 255;            // what the screen's colours are scaled by: a fade to black
     bool opaqueMiddlesUnblended = true;
+    bool texturingUnsure = true;  // a picture was made since the last draw
     // The pictures the frame being built draws, kept only by a frame that gives back the others.
     bool trackDrawn = false;
     std::unordered_set<const Texture*> drawnTextures;
@@ -274,7 +275,6 @@ struct Renderer::Impl {
     void flush(SDL_Texture* texture, BlendMode mode, bool exact);
     void resyncTexturing();
     void show();
-    bool texturingUnsure = true;  // a picture was made since the last draw
 };
 
 bool Renderer::Impl::init(SDL_Window* w, bool owns) {
@@ -387,7 +387,6 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, Upload& uploa
         log::error("render", "cannot upload %s: %s", texture->key().c_str(), SDL_GetError());
         return nullptr;
     }
-    texture->releasePixels();  // the GPU has its own copy now
     texture->device = device;
     std::weak_ptr<UploadRegistry> weak = uploads;
     texture->releaseDevice = [weak, texture](void* handle) {
@@ -397,7 +396,8 @@ SDL_Texture* Renderer::Impl::deviceTexture(const Texture* texture, Upload& uploa
         registry->textures.erase(texture);
         texture->device = nullptr;
     };
-    upload = uploadOf(++uploads->uploads, *texture);
+    upload = uploadOf(++uploads->uploads, *texture);  // its plain texels found from its pixels
+    texture->releasePixels();                         // the GPU has its own copy now
     uploads->textures[texture] = upload;
     return device;
 }
